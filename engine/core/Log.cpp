@@ -1,0 +1,55 @@
+#include "engine/core/Log.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdarg>
+#include <cstdio>
+#include <mutex>
+
+namespace engine {
+namespace {
+
+std::mutex sinkMutex;
+LineSink logSink;
+LineSink faultSink;
+
+void writeToStandardError(std::string_view line) {
+  std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+}
+
+[[gnu::format(printf, 2, 0)]] void emit(const LineSink& sink, const char* format, std::va_list arguments) {
+  std::array<char, 2048> line{};
+  const int length = std::vsnprintf(line.data(), line.size(), format, arguments);
+  sink({line.data(), std::min<std::size_t>(std::max(length, 0), line.size() - 1)});
+}
+
+}  // namespace
+
+void log(const char* format, ...) {
+  const std::lock_guard lock(sinkMutex);
+  if (!logSink) return;
+  std::va_list arguments;
+  va_start(arguments, format);
+  emit(logSink, format, arguments);
+  va_end(arguments);
+}
+
+void reportFault(const char* format, ...) {
+  const std::lock_guard lock(sinkMutex);
+  std::va_list arguments;
+  va_start(arguments, format);
+  emit(faultSink ? faultSink : writeToStandardError, format, arguments);
+  va_end(arguments);
+}
+
+void setLogSink(LineSink sink) {
+  const std::lock_guard lock(sinkMutex);
+  logSink = std::move(sink);
+}
+
+void setFaultSink(LineSink sink) {
+  const std::lock_guard lock(sinkMutex);
+  faultSink = std::move(sink);
+}
+
+}  // namespace engine

@@ -1,0 +1,155 @@
+#include "engine/data/Settings.h"
+
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <utility>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+bool fitsInt(const Json& json) {
+  if (json.is_number_unsigned()) return std::in_range<int>(json.get<std::uint64_t>());
+  return json.is_number_integer() && std::in_range<int>(json.get<std::int64_t>());
+}
+
+std::optional<Settings::Value> toValue(const Json& json) {
+  if (json.is_boolean()) return json.get<bool>();
+  if (json.is_string()) return json.get<std::string>();
+  if (fitsInt(json)) return json.get<int>();
+  return std::nullopt;
+}
+
+std::string toText(const Settings::Values& values) {
+  Json json = Json::object();
+  for (const auto& entry : values) {
+    std::visit([&](const auto& value) { json[entry.first] = value; }, entry.second);
+  }
+  return json.dump(2, ' ', false, Json::error_handler_t::replace) + '\n';
+}
+
+// The rename is what makes this safe against a kill. Waiting for the disk as well would stall a frame.
+std::error_code replaceFile(const fs::path& file, const std::string& text) {
+  std::error_code error;
+  if (file.has_parent_path()) fs::create_directories(file.parent_path(), error);
+  if (error) return error;
+
+  const fs::path draft = file.string() + ".new";
+  std::ofstream stream(draft, std::ios::binary);
+  stream << text;
+  stream.close();
+  if (!stream) return {errno, std::generic_category()};
+
+  fs::rename(draft, file, error);
+  return error;
+}
+
+std::string unusedName(const std::string& stem) {
+  std::error_code ignored;
+  std::string name = stem;
+  for (int number = 2; fs::exists(name, ignored); ++number) name = stem + '-' + std::to_string(number);
+  return name;
+}
+
+}  // namespace
+
+Settings::Settings(std::string file) : file_(std::move(file)) {
+  if (!file_.empty()) load();
+}
+
+std::optional<Settings::Values> Settings::parse(std::string_view text) {
+  const Json json = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+  if (!json.is_object()) return std::nullopt;
+  Values values;
+  for (const auto& item : json.items()) {
+    std::optional<Value> value = toValue(item.value());
+    if (!value) return std::nullopt;
+    values.emplace(item.key(), std::move(*value));
+  }
+  return values;
+}
+
+template <typename T>
+const T* Settings::find(std::string_view key) const {
+  const auto found = values_.find(key);
+  return found == values_.end() ? nullptr : std::get_if<T>(&found->second);
+}
+
+int Settings::getInt(std::string_view key) const {
+  if (const int* number = find<int>(key)) return *number;
+  const bool* flag = find<bool>(key);
+  return flag && *flag ? 1 : 0;
+}
+
+bool Settings::getBool(std::string_view key) const { return getInt(key) != 0; }
+
+std::string Settings::getString(std::string_view key) const {
+  const auto* text = find<std::string>(key);
+  return text ? *text : std::string();
+}
+
+void Settings::setInt(std::string_view key, int value) { set(key, value); }
+
+void Settings::setBool(std::string_view key, bool value) { set(key, value); }
+
+void Settings::setString(std::string_view key, std::string value) { set(key, std::move(value)); }
+
+void Settings::set(std::string_view key, Value value) {
+  const auto found = values_.find(key);
+  if (found != values_.end() && found->second == value) return;
+  values_.insert_or_assign(std::string(key), std::move(value));
+  unsaved_ = true;
+}
+
+void Settings::flush() {
+  if (!unsaved_ || file_.empty()) return;
+  const std::error_code error = replaceFile(file_, toText(values_));
+  if (error && !lastFlushFailed_) {
+    reportFault("Cannot save %s: %s. Carrying on without saving.", file_.c_str(), error.message().c_str());
+  }
+  unsaved_ = lastFlushFailed_ = static_cast<bool>(error);
+}
+
+void Settings::load() {
+  std::error_code ignored;
+  const fs::file_status status = fs::status(file_, ignored);
+  if (!fs::exists(status)) return;
+  if (!fs::is_regular_file(status)) {
+    // A folder or a device that was named by mistake is not ours to move or replace.
+    reportFault("Cannot read %s: it is not a file. Carrying on without saving.", file_.c_str());
+    file_.clear();
+    return;
+  }
+
+  const std::ifstream stream(file_, std::ios::binary);
+  if (!stream) return setAside(std::strerror(errno));
+  std::ostringstream text;
+  text << stream.rdbuf();
+  std::optional<Values> values = parse(text.view());
+  if (!values) return setAside("it is not a settings file");
+  values_ = std::move(*values);
+}
+
+void Settings::setAside(const char* cause) {
+  const std::string aside = unusedName(file_ + ".unreadable");
+  std::error_code error;
+  fs::rename(file_, aside, error);
+  if (error) {
+    reportFault("Cannot read %s: %s. Starting afresh, without saving.", file_.c_str(), cause);
+    file_.clear();
+  } else {
+    reportFault("Cannot read %s: %s. Starting afresh; it is kept as %s.", file_.c_str(), cause,
+                aside.c_str());
+  }
+}
+
+}  // namespace engine

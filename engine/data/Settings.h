@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace engine {
+
+/// Named values that outlive the process, kept in a JSON file that a person can read.
+class Settings {
+ public:
+  using Value = std::variant<int, bool, std::string>;
+  using Values = std::map<std::string, Value, std::less<>>;
+
+  /// Loads `file`, setting it aside if it is unreadable. With an empty name the values live in memory only.
+  explicit Settings(std::string file);
+
+  /// The values in a settings file's text, or nothing unless it is an object of integers, booleans and texts.
+  static std::optional<Values> parse(std::string_view text);
+
+  /// A key that was never written reads as 0, false or empty. Integers and booleans read as each other.
+  int getInt(std::string_view key) const;
+  bool getBool(std::string_view key) const;
+  std::string getString(std::string_view key) const;
+
+  /// A write takes effect at once, and reaches the file with the next flush.
+  void setInt(std::string_view key, int value);
+  void setBool(std::string_view key, bool value);
+  void setString(std::string_view key, std::string value);
+
+  /// Saves what has changed. A kill at any moment leaves the file with all the old values or all the new.
+  void flush();
+
+ private:
+  void load();
+  void setAside(const char* cause);
+  void set(std::string_view key, Value value);
+
+  template <typename T>
+  const T* find(std::string_view key) const;
+
+  std::string file_;
+  Values values_;
+  bool unsaved_ = false;
+  bool lastFlushFailed_ = false;
+};
+
+}  // namespace engine

@@ -87,17 +87,19 @@ Path lettering(std::string_view words, const TextStyle& style) {
   static std::once_flag fontsChosen;
   std::call_once(fontsChosen, useOwnFontsOnly);
 
-  const Canvas scratch(blank({1, 1}), 1);
-  cairo_identity_matrix(scratch.cairo());
-  const Owned<PangoLayout, g_object_unref> layout(pango_cairo_create_layout(scratch.cairo()));
+  // The surface has no bounds, because cairo leaves out the letters that lie far outside them.
+  const Owned<cairo_surface_t, cairo_surface_destroy> surface(
+      cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr));
+  const Owned<cairo_t, cairo_destroy> scratch(cairo_create(surface.get()));
+  const Owned<PangoLayout, g_object_unref> layout(pango_cairo_create_layout(scratch.get()));
   applyStyle(layout.get(), style);
   pango_layout_set_text(layout.get(), words.data(), static_cast<int>(words.size()));
   if (pango_layout_get_unknown_glyphs_count(layout.get()) > 0) {
     throw std::runtime_error("the fonts lack a character of \"" + std::string(words) + '"');
   }
-  pango_cairo_layout_path(scratch.cairo(), layout.get());
+  pango_cairo_layout_path(scratch.get(), layout.get());
 
-  const Path letters = currentPath(scratch.cairo());
+  const Path letters = currentPath(scratch.get());
   const Point middle{letters.centre().x, opticalMiddle(layout.get())};
   const float scale = style.size / settingSize;
   return letters.around(middle).scaled(scale, -scale).at({});

@@ -17,7 +17,8 @@
 namespace art {
 namespace {
 
-constexpr Size iconGrid{32, 32};
+// Icons are drawn on a grid of 32, but two of them reach a unit below it.
+constexpr Size iconGrid{32, 33};
 
 /// The icon's SVG elements. Parsing all of the package would take longer than drawing a sheet, so this finds
 /// the one entry and parses only that. No body holds a brace.
@@ -27,8 +28,10 @@ std::string iconBody(std::string_view name) {
   if (key == std::string::npos) throw std::runtime_error(fmt::format("there is no icon \"{}\"", name));
   const std::size_t start = package.find('{', key);
   const auto entry = nlohmann::json::parse(package.substr(start, package.find('}', start) + 1 - start));
-  return entry.contains("parent") ? iconBody(entry["parent"].get<std::string>())
-                                  : entry.at("body").get<std::string>();
+  if (!entry.contains("parent")) return entry.at("body").get<std::string>();
+  const std::string body = iconBody(entry["parent"].get<std::string>());
+  return entry.value("hFlip", false) ? R"svg(<g transform="matrix(-1 0 0 1 32 0)">)svg" + body + "</g>"
+                                     : body;
 }
 
 Drawing fromBody(std::string_view body, float side) {

@@ -30,10 +30,11 @@ Drawing pausePopUp() {
 Drawing failurePopUp() {
   constexpr Point chick{505, 464};
   Drawing all = popUp({245, 84, 520, 552}, "Nice try!", purple);
-  all += circle(96).at(chick).fill(paleBlue) + icon("hatching-chick", 140).at(chick);
+  all += circle(96).at(chick).fill(paleBlue) +
+         repaintedIcon("hatching-chick", 140, {{rgb(0xD3D3D3), white}}).at(chick);
   all += sparkle(20, yellow).at(chick + Point{-146, 44}) + sparkle(12, orange).at(chick + Point{-130, -40}) +
          sparkle(14, pink).at(chick + Point{138, 58}) + sparkle(20, yellow).at(chick + Point{148, -26});
-  all += text("You can do it. Have another go!", 31).at({505, 322});
+  all += text("You can do it. Have another go!", 29).at({505, 322});
   return all + caption("Home", {400, 210}) + caption("Try again", {610, 210});
 }
 

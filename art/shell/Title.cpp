@@ -73,8 +73,8 @@ Drawing logo() {
                             {"l", teal, -3, 10},
                             {"b", blue, 4, 6},
                             {"y", purple, 7, 2}};
-  // The backing closes the eye of the Q.
-  Drawing edges = circle(40).at({72, 8}).fill(ink);
+  // The backing closes the eye of the Q and the chinks between the letters.
+  Drawing edges = rectangleOver({40, -30, 400, 85}).fill(ink);
   Drawing rims;
   Drawing faces;
   float reached = 0;
@@ -82,9 +82,9 @@ Drawing logo() {
     const Path upright = lettering(sign, {.size = reached == 0 ? 210.0F : 170.0F, .weight = Weight::bold});
     const Path shape =
         upright.rotated(tilt).at({reached + upright.box().width / 2, lift + (reached == 0 ? 12 : 0)});
-    reached += upright.box().width + 7;
+    reached += upright.box().width + 8;
     edges += shape.stroke(ink, 32) + shape.moved({0, -9}).stroke(ink, 32);
-    rims += shape.stroke(white, 15);
+    rims += shape.stroke(white, 11);
     faces += shape.fill(colour.darker(0.2F)) +
              shape.moved({0, 7}).fill(downwards(colour.lighter(0.35F), colour)).clipped(shape);
   }

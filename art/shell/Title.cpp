@@ -74,7 +74,7 @@ Drawing logo() {
                             {"b", blue, 4, 6},
                             {"y", purple, 7, 2}};
   // The backing closes the eye of the Q and the chinks between the letters.
-  Drawing edges = rectangleOver({40, -30, 400, 85}).fill(ink);
+  Drawing edges = (circle(50).at({72, 10}) + rectangleOver({72, -30, 370, 60})).fill(ink);
   Drawing rims;
   Drawing faces;
   float reached = 0;

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+
+struct SDL_Surface;
+
+namespace engine {
+
+/// Pictures and text are kept at twice their design size, to stay sharp on dense screens.
+inline constexpr int pixelsPerUnit = 2;
+
+struct ImageDeleter {
+  void operator()(SDL_Surface* surface) const;
+};
+
+/// Pixels in memory, or nothing.
+using Image = std::unique_ptr<SDL_Surface, ImageDeleter>;
+
+/// A new, transparent image.
+Image makeImage(int width, int height);
+
+}  // namespace engine

@@ -3,35 +3,14 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <charconv>
-#include <limits>
 #include <pugixml.hpp>
+
+#include "engine/data/Text.h"
 
 namespace engine {
 namespace {
 
 constexpr int maxDepth = 32;
-
-std::string_view trimmed(std::string_view text) {
-  constexpr std::string_view blanks = " \t\r\n";
-  const std::size_t first = text.find_first_not_of(blanks);
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(blanks) - first + 1);
-}
-
-template <typename Number>
-std::optional<Number> toNumber(std::string_view text) {
-  text = trimmed(text);
-  if (text.starts_with('+')) text.remove_prefix(1);
-  double number = 0;
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, number);
-  // Written so that NaN does not fit either.
-  const bool fits =
-      number >= std::numeric_limits<Number>::lowest() && number <= std::numeric_limits<Number>::max();
-  if (error != std::errc{} || stop != end || !fits) return std::nullopt;
-  return static_cast<Number>(number);
-}
 
 }  // namespace
 
@@ -111,12 +90,8 @@ std::optional<float> PropertyList::toFloat() const { return toNumber<float>(text
 
 std::optional<Point> PropertyList::toPoint() const {
   const std::string_view text = trimmed(text_);
-  const std::size_t comma = text.find(',');
-  if (!text.starts_with('{') || !text.ends_with('}') || comma == std::string_view::npos) return std::nullopt;
-  const std::optional<float> x = toNumber<float>(text.substr(1, comma - 1));
-  const std::optional<float> y = toNumber<float>(text.substr(comma + 1, text.size() - comma - 2));
-  if (!x || !y) return std::nullopt;
-  return Point{*x, *y};
+  if (!text.starts_with('{') || !text.ends_with('}')) return std::nullopt;
+  return toPair(text.substr(1, text.size() - 2));
 }
 
 }  // namespace engine

@@ -42,17 +42,17 @@ struct BurstNumber {
 };
 
 inline constexpr BurstNumber burstNumbers[] = {{"delay", &Burst::delay, 0, 60},
-                                        {"lifetime", &Burst::lifetime, 0, 60},
-                                        {"lifetimeVariance", &Burst::lifetimeVariance, 0, 60},
-                                        {"direction", &Burst::direction, -360, 360},
-                                        {"spread", &Burst::spread, 0, 360},
-                                        {"speed", &Burst::speed},
-                                        {"speedVariance", &Burst::speedVariance},
-                                        {"drag", &Burst::drag},
-                                        {"gravity", &Burst::gravity, -BurstNumber::huge},
-                                        {"startSize", &Burst::startSize},
-                                        {"endSize", &Burst::endSize},
-                                        {"spin", &Burst::spin}};
+                                               {"lifetime", &Burst::lifetime, 0, 60},
+                                               {"lifetimeVariance", &Burst::lifetimeVariance, 0, 60},
+                                               {"direction", &Burst::direction, -360, 360},
+                                               {"spread", &Burst::spread, 0, 360},
+                                               {"speed", &Burst::speed},
+                                               {"speedVariance", &Burst::speedVariance},
+                                               {"drag", &Burst::drag},
+                                               {"gravity", &Burst::gravity, -BurstNumber::huge},
+                                               {"startSize", &Burst::startSize},
+                                               {"endSize", &Burst::endSize},
+                                               {"spin", &Burst::spin}};
 
 /// What a particle file holds. The file is a property list whose keys are the names of these members and of
 /// `Burst`'s, with colours written as "#RRGGBB". Only the picture and the bursts are required.

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "Classes/shell/Overlay.h"
+
+namespace quillby {
+
+/// Ends a failed level, and the run of successes with it. It offers Home and Restart, and never closes.
+class GameFailed final : public Overlay {
+ public:
+  GameFailed();
+};
+
+}  // namespace quillby

@@ -52,4 +52,9 @@ void setFaultSink(LineSink sink) {
   faultSink = std::move(sink);
 }
 
+void writeToStandardOutput(std::string_view line) {
+  std::printf("%.*s\n", static_cast<int>(line.size()), line.data());
+  std::fflush(stdout);
+}
+
 }  // namespace engine

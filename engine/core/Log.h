@@ -20,4 +20,7 @@ void setLogSink(LineSink sink);
 /// Sends faults to `sink`. An empty sink sends them to standard error.
 void setFaultSink(LineSink sink);
 
+/// A sink that prints each line as it comes.
+void writeToStandardOutput(std::string_view line);
+
 }  // namespace engine

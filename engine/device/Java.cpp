@@ -1,6 +1,9 @@
 #include "engine/device/Java.h"
 
+#include <SDL_stdinc.h>
+
 #include <atomic>
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -60,6 +63,17 @@ bool invoke(JNIEnv& env, jobject object, const char* name, const char* signature
 }  // namespace
 
 void setVm(JavaVM* vm) { hostVm = vm; }
+
+std::string toUtf8(JNIEnv& env, jstring text) {
+  if (!text) return {};
+  std::u16string units(env.GetStringLength(text), u'\0');
+  env.GetStringRegion(text, 0, static_cast<jsize>(units.size()), reinterpret_cast<jchar*>(units.data()));
+  const std::unique_ptr<char, decltype(&SDL_free)> utf8(
+      SDL_iconv_string("UTF-8", "UTF-16LE", reinterpret_cast<const char*>(units.c_str()),
+                       (units.size() + 1) * sizeof(char16_t)),
+      SDL_free);
+  return utf8 ? utf8.get() : "";
+}
 
 bool callStatic(const char* className, const char* method, const char* signature) {
   return inLocalFrame(

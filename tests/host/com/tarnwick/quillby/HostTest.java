@@ -1,0 +1,157 @@
+package com.tarnwick.quillby;
+
+import java.io.IOException;
+import java.nio.ByteBuffer;
+import java.nio.file.Files;
+import java.nio.file.Path;
+import java.util.stream.Stream;
+
+/** Runs the game as a host would. It launches once in a process, so each scenario gets a process. */
+public final class HostTest {
+  private static final int WIDTH = 640;
+  private static final int HEIGHT = 400;
+  private static final int BLACK = 0x000000;
+
+  /** A folder of links to the real assets, so that a scenario can swap one. */
+  private final Path assets;
+  private final Path settings;
+
+  public static void main(String[] arguments) throws Exception {
+    System.loadLibrary("quillby");
+    System.loadLibrary("quillby-host-probe");
+    Path folder = Files.createTempDirectory("quillby-host-");
+    try {
+      HostTest.class.getDeclaredMethod(arguments[0]).invoke(new HostTest(folder, Path.of(arguments[1])));
+    } finally {
+      try (Stream<Path> files = Files.walk(folder)) {
+        for (Path file : files.sorted((a, b) -> b.compareTo(a)).toList()) Files.delete(file);
+      }
+    }
+  }
+
+  private HostTest(Path folder, Path realAssets) throws IOException {
+    assets = Files.createDirectory(folder.resolve("assets"));
+    try (Stream<Path> files = Files.list(realAssets)) {
+      for (Path file : files.toList()) Files.createSymbolicLink(assets.resolve(file.getFileName()), file);
+    }
+    settings = folder.resolve("settings.json");
+    Files.writeString(settings, "{\"AppFirstTime\": true, \"HintValue\": 15, \"LastClass\": 97}");
+    GameRenderer.configure(assets.toString(), settings.toString(), false);
+  }
+
+  void callsArriveInOrder() {
+    GameRenderer.update(1);
+    GameRenderer.pressBackKey();
+    check(!GameRenderer.draw(newFrame()), "There is a picture before the start");
+    Calls.expect();
+
+    GameRenderer.start(WIDTH, HEIGHT);
+    Calls.expect("showMore", "mainScreenTrue");
+    GameRenderer.pressBackKey();
+    Calls.expect("getInstance");
+    pressPlay();
+    Calls.expect("hideMore", "mainScreenFalse", "mainScreenFalse");
+    GameRenderer.pressBackKey();
+    Calls.expect("showMore", "mainScreenTrue");
+
+    callTheRestOfTheBridge();
+    Calls.expect(
+        "getAd", "adshow", "call_multilang 7", "multitouchon", "multitouchoff", "openURL " + advertisement());
+  }
+
+  void aCarelessHostIsSurvived() {
+    GameRenderer.start(WIDTH, HEIGHT);
+    GameRenderer.pressBackKey();
+    pressPlay();
+    Calls.expect("mainScreenTrue", "mainScreenFalse", "mainScreenFalse");
+
+    callTheRestOfTheBridge();
+    Calls.expect("getAd", "multitouchon", "multitouchoff", "openURL " + advertisement());
+  }
+
+  void aSecondThreadRescales() throws InterruptedException {
+    GameRenderer.start(WIDTH, HEIGHT);
+    rescale(null);
+    check(colourAt(0.95) != BLACK, "A null text rescaled the screen");
+    rescale("50");
+    check(colourAt(0.45) != BLACK && colourAt(0.55) == BLACK, "The title is not at half height");
+    rescale("no digits");
+    check(colourAt(0.02) == BLACK, "The title has not shrunk to nothing");
+    rescale("99999999999999999999");
+    draw();
+    rescale("100");
+    check(colourAt(0.95) != BLACK, "The title did not come back");
+  }
+
+  void aSecondStartOnlyReloadsThePictures() throws IOException {
+    GameRenderer.start(WIDTH, HEIGHT);
+    play(5);
+    Calls.expect("showMore", "mainScreenTrue");
+    ByteBuffer before = draw();
+    Files.delete(settings);
+
+    GameRenderer.start(WIDTH, HEIGHT);
+    check(draw().equals(before), "The screen changed");
+
+    Files.delete(assets.resolve("title.png"));
+    Files.copy(assets.resolve("play.png"), assets.resolve("title.png"));
+    check(draw().equals(before), "A picture was read again without a start");
+    GameRenderer.start(WIDTH, HEIGHT);
+    check(!draw().equals(before), "The pictures were not read again");
+
+    Calls.expect();
+    check(!Files.exists(settings), "The settings were written");
+  }
+
+  void timeStopsInTheBackground() {
+    GameRenderer.start(WIDTH, HEIGHT);
+    play(1.5);
+    ByteBuffer before = draw();
+    GameRenderer.pause();
+    play(1);
+    check(draw().equals(before), "The title flew on in the background");
+    GameRenderer.resume();
+    play(1);
+    check(!draw().equals(before), "The title did not fly on");
+  }
+
+  private static native void callTheRestOfTheBridge();
+
+  private static String advertisement() { return "admob" + System.getProperty("adUnitId"); }
+
+  private static void pressPlay() {
+    play(4);
+    GameRenderer.touch(GameRenderer.TOUCH_BEGAN, 0, 0.42f * WIDTH, 0.72f * HEIGHT);
+    GameRenderer.touch(GameRenderer.TOUCH_ENDED, 0, 0.42f * WIDTH, 0.72f * HEIGHT);
+    play(2.5);
+  }
+
+  private static void rescale(String percent) throws InterruptedException {
+    Thread other = new Thread(() -> AndroidJNI.ScaleMyView(percent));
+    other.start();
+    while (other.isAlive()) GameRenderer.update(0);
+    other.join();
+    play(1);
+  }
+
+  private static void play(double seconds) {
+    for (int frame = 0; frame < seconds * 60; ++frame) GameRenderer.update(1.0 / 60);
+  }
+
+  private static ByteBuffer newFrame() { return ByteBuffer.allocateDirect(4 * WIDTH * HEIGHT); }
+
+  private static ByteBuffer draw() {
+    ByteBuffer frame = newFrame();
+    check(GameRenderer.draw(frame), "Nothing was drawn");
+    return frame;
+  }
+
+  /** The colour in the middle column, a fraction of the way down. */
+  private static int colourAt(double down) {
+    return draw().getInt(4 * ((int) (down * HEIGHT) * WIDTH + WIDTH / 2)) >>> 8;
+  }
+
+  private static void check(boolean holds, String otherwise) {
+    if (!holds) throw new AssertionError(otherwise);
+  }
+}

@@ -20,6 +20,7 @@ constexpr float ballRadius = 16;
 constexpr float ballScale = 0.2F;  ///< The level shows the ball's picture this much smaller.
 
 constexpr Colour leaf = rgb(0x35B05C);
+constexpr Colour trailColour = palette::purple.lighter(0.12F);
 
 /// The way leads from S to F, and flowers (*) grow in the dead ends. The ball appears wherever the dog is
 /// touched and wins wherever it meets the bowl, so each of the two has a yard that keeps it clear of the
@@ -131,18 +132,18 @@ Drawing food() {
   return (bone + heap + bowl).standingOn({foodPosition.x, garden.y + hedgeWidth / 2 + 2});
 }
 
-/// Its wide rim is all that shows of one print under the next, which makes the trail an even ribbon.
+/// Each print hides the paw on the last, so a slow finger leaves a ribbon and a quick one paw prints.
 Drawing ball() {
   Path paw = ellipse({9, 7}).at({0, -2.6F});
   for (const float angle : {-62.F, -22.F, 22.F, 62.F})
     paw = paw + circle(1.9F).at(polar(6.6F, angle) + Point{0, -1.4F});
-  return circle(ballRadius).fill(palette::orange) + paw.fill(palette::cream);
+  return circle(ballRadius).fill(trailColour) + paw.fill(palette::cream);
 }
 
 Drawing solution() {
   std::vector<Point> way = maze().way('S', 'F');
   way.insert(way.begin(), {dogPosition.x, way.front().y});
-  return polyline(way).stroke(palette::orange, 22);
+  return polyline(way).stroke(trailColour, 22);
 }
 
 void draw(Sheet& sheet) {

@@ -61,6 +61,8 @@ class Mixer::Device {
     if (open_) Mix_CloseAudio();
     Mix_Quit();
     if (started_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    // SDL frees a thread's error text by itself only on the threads that it started.
+    SDL_TLSCleanup();
   }
 
   bool isOpen() const { return open_; }
@@ -69,7 +71,9 @@ class Mixer::Device {
     const auto [entry, isNew] = effects_.try_emplace(file);
     auto& effect = entry->second;
     if (isNew) {
-      effect.reset(Mix_LoadWAV(file.c_str()));
+      // Left to close the file itself, the mixer forgets to when it cannot decode it.
+      const std::unique_ptr<SDL_RWops, Free> source(SDL_RWFromFile(file.c_str(), "rb"));
+      if (source) effect.reset(Mix_LoadWAV_RW(source.get(), /*freesrc=*/0));
       if (!effect) reportUndecodable(file);
     }
     if (effect) Mix_PlayChannel(anyChannel, effect.get(), 0);
@@ -82,6 +86,7 @@ class Mixer::Device {
 
  private:
   struct Free {
+    void operator()(SDL_RWops* file) const { SDL_RWclose(file); }
     void operator()(Mix_Chunk* effect) const { Mix_FreeChunk(effect); }
     void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
   };

@@ -22,11 +22,10 @@ class Numbered {
 };
 
 /// `pattern` with `number` in place of its first "%d", if it has one.
-inline std::string numbered(std::string pattern, int number) {
-  if (const auto place = pattern.find("%d"); place != std::string::npos) {
-    pattern.replace(place, 2, std::to_string(number));
-  }
-  return pattern;
+inline std::string numbered(const std::string& pattern, int number) {
+  const auto place = pattern.find("%d");
+  if (place == std::string::npos) return pattern;
+  return pattern.substr(0, place).append(std::to_string(number)).append(pattern, place + 2);
 }
 
 }  // namespace quillby

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "art/kit/Kit.h"
+#include "art/levels/NumberAnswers.h"
 
 namespace art {
 namespace {
@@ -29,13 +30,10 @@ Drawing wheel() {
   return drawing;
 }
 
-Drawing answer(int number) { return wordCard({170, 160}, std::to_string(number), 92); }
-
 void draw(Sheet& sheet) {
   sheet.picture("level97_Main-puzzle.png", wheel().around(boardCentre));
   sheet.picture("level97_Question-Mark.png", questionBadge(120));
-  sheet.pictures("level97_Answer-Button-%d.png",
-                 {answer(sum - 2), answer(sum + 2), answer(sum), answer(sum - 1)});
+  sheet.pictures("level97_Answer-Button-%d.png", numberAnswers({sum - 2, sum + 2, sum, sum - 1}));
   sheet.hint(97, wheel() + disc(120, palette::yellow, text(std::to_string(sum), 68)).at(middle),
              "Numbers of one colour add up to 12.");
 }

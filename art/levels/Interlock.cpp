@@ -36,7 +36,7 @@ Path interlocking(Rect cell, const std::vector<SeamKnob>& knobs) {
 }
 
 Drawing sawnPiece(const Drawing& scene, const Path& outline) {
-  return (scene + outline.stroke(palette::white.withAlpha(0.55F), 3.5F)).cutOut(outline);
+  return (scene + outline.stroke(palette::white.withAlpha(0.45F), 2)).cutOut(outline);
 }
 
 Drawing paleGuide(const Drawing& scene, const std::vector<Path>& outlines) {

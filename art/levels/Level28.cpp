@@ -116,10 +116,10 @@ void draw(Sheet& sheet) {
     pieces.push_back(reef.cutOut(shape).around(holes[i]));
   }
 
-  sheet.picture("L28_Frame Background.png", rectangleOver(framed).fill(palette::navy).around(pictureAt));
+  sheet.picture("L28_Frame Background.png", rectangleOver(framed).fill(palette::edge).around(pictureAt));
   sheet.picture("L28_Frame.png", woodenSurround(framed, 14).around(pictureAt));
   sheet.picture("L28_Cutted-Image.png", punched.around(pictureAt));
-  sheet.picture("L27_Penal.png", card({688, 106}));
+  sheet.picture("L27_Penal.png", tray({688, 106}));
   sheet.pictures("L27_P%d.png", pieces);
   sheet.hint(28, solved + woodenSurround(sea, 12), "Each part has the same shape as its hole.");
 }

@@ -89,11 +89,12 @@ Drawing trees() {
 Drawing animals() {
   Drawing all = icon("parrot", 88).at({286, 568}) + icon("owl", 70).at({572, 568}) +
                 icon("monkey", 84).mirrored().at({150, 472});
-  all += icon("butterfly", 54).rotated(15).at({286, 478}) + icon("giraffe", 186).standingOn({610, 322});
+  all += icon("butterfly", 54).rotated(15).at({286, 478}) + icon("giraffe", 180).standingOn({596, 322});
   all += icon("tiger", 108).mirrored().at({146, 368}) + icon("elephant", 112).mirrored().at({288, 370});
   all += icon("flamingo", 104).at({436, 368}) + icon("hippopotamus", 116).at({568, 262});
-  all += icon("zebra", 70).mirrored().at({272, 268}) + icon("snake", 70).mirrored().at({150, 262});
-  return all + icon("crocodile", 84).rotated(70).at({380, 176}) + icon("lotus", 42).at({424, 274});
+  all += icon("zebra", 70).mirrored().at({272, 268}) +
+         recolouredIcon("snake", 70, palette::purple).mirrored().at({150, 262});
+  return all + icon("duck", 66).at({410, 180}) + icon("lotus", 42).at({424, 274});
 }
 
 Drawing undergrowth() {

@@ -58,6 +58,7 @@ class GameLoop {
     engine_.update(elapsed);
     if (!engine_.draw()) return false;
     engine_.present();
+    if (!std::exchange(hasShownPicture_, true)) engine::log("First picture shown");
     return true;
   }
 
@@ -90,6 +91,7 @@ class GameLoop {
   const Window& window_;
   FrameClock clock_;
   bool inBackground_ = false;
+  bool hasShownPicture_ = false;
   bool closed_ = false;
 };
 

@@ -45,6 +45,7 @@ std::string builtAssetsFolder() {
 Driver::Driver(const DriverDef& def)
     : engine_({.assetsFolder = def.assetsFolder,
                .settingsFile = def.settingsFile,
+               .window = def.window,
                .oversampling = 2,
                .sound = false,
                .random = def.random,

@@ -132,6 +132,7 @@ Size Fonts::measure(const std::string& text, const TextStyle& style) {
 Image Fonts::rasterise(const std::string& text, const TextStyle& style) {
   TTF_Font* font = library_->font(style);
   if (font == nullptr || text.empty()) return nullptr;
+  ++rasterisedCount_;
   const Paragraph paragraph = layOut(text, font);
   const int inset = outlineWidth(style);
   Image image = makeImage(paragraph.width + 2 * inset, paragraph.height() + 2 * inset);

@@ -44,9 +44,13 @@ class Fonts {
   /// How far the image of a text reaches beyond its box on each side, in design units.
   static float margin(const TextStyle& style);
 
+  /// How many texts have been rasterised so far.
+  int rasterisedCount() const { return rasterisedCount_; }
+
  private:
   class Library;
   std::unique_ptr<Library> library_;
+  int rasterisedCount_ = 0;
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "Classes/shell/Sounds.h"
 #include "engine/core/Log.h"
 #include "engine/device/Audio.h"
+#include "engine/device/Fonts.h"
 #include "engine/scene/Layer.h"
 #include "tests/support/Game.h"
 
@@ -108,6 +109,18 @@ TEST_F(LevelFrameTest, AHintIsPaidAtOnceAndHoldsTheClock) {
   game.wait(100);
   game.tapOn("Help_CloseButton.png");
   expectTimeLeft(59);
+}
+
+TEST_F(LevelFrameTest, TheHintCountIsRasterisedOnlyWhenItChanges) {
+  const auto rasterisedAfterAFrame = [&] {
+    game.frame();
+    game.engine().draw();
+    return engine::fonts().rasterisedCount();
+  };
+  const int atFirst = rasterisedAfterAFrame();
+  EXPECT_EQ(rasterisedAfterAFrame(), atFirst);
+  game.set("HintValue", 3);
+  EXPECT_EQ(rasterisedAfterAFrame(), atFirst + 1);
 }
 
 TEST_F(LevelFrameTest, WithNoHintLeftTheButtonClicksAndTheLevelRunsOn) {

@@ -60,6 +60,7 @@ Drawing giraffe() {
   const Drawing farLegs = leg(122, coat.darker(0.14F)) + leg(196, coat.darker(0.14F));
   return (mane + tail + farLegs + leg(88, coat) + leg(230, coat) + body.fill(coat) + patches.clipped(body) +
           giraffeHead().at({68, 466}))
+      .scaled(0.95F)
       .outlined(white, 4);
 }
 

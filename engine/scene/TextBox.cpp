@@ -50,7 +50,7 @@ TextBox::TextBox(TextBoxDef def)
   setSize(def_.size);
   background_.setPosition(size().centre());
   label_.setPosition(size().centre());
-  restartCaret();
+  setEditing(false);
 }
 
 void TextBox::setText(const std::string& text) {
@@ -88,6 +88,7 @@ void TextBox::activate() {
 void TextBox::setEditing(bool editing) {
   editing_ = editing;
   background_.setTint(editing ? def_.editingTint : Colour{});
+  background_.setOpacity(editing ? 255 : def_.idleOpacity);
   restartCaret();
 }
 

@@ -16,6 +16,7 @@ struct TextBoxDef {
   std::string background;  ///< A nine-slice picture.
   TextStyle style{.size = 36, .colour = {0, 0, 0}};
   Colour editingTint{255, 225, 110};  ///< Colours the background while the box is being edited.
+  std::uint8_t idleOpacity = 255;     ///< The background's while it is not.
   int maxLength = 32;                 ///< In characters.
   Mode mode = Mode::anyText;
   std::function<void()> onEditingBegan;

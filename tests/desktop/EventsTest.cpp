@@ -63,6 +63,18 @@ TEST(DesktopEvents, EachTouchArrivesOnceWhateverEchoesIt) {
               ElementsAre("began 50 75", "moved 60 75", "ended 50 75"));
 }
 
+TEST(DesktopEvents, AQuickMoveTouchesThePointsInBetween) {
+  SDL_Event swipe = finger(SDL_FINGERMOTION, 0, 0.355F);
+  swipe.tfinger.dx = 0.105F;
+  const auto expected = ElementsAre("began 50 75", "moved 57 75", "moved 64 75", "moved 71 75");
+  EXPECT_THAT(heardOf({finger(SDL_FINGERDOWN, 0, 0.25F), swipe}), expected);
+  EXPECT_THAT(
+      heardOf(
+          {button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT),
+           {.motion = {.type = SDL_MOUSEMOTION, .state = SDL_BUTTON_LMASK, .x = 71, .y = 25, .xrel = 21}}}),
+      expected);
+}
+
 TEST(DesktopEvents, HoldingEscapeGoesBackOnce) {
   const auto escape = [](Uint8 repeat) {
     return SDL_Event{.key = {.type = SDL_KEYDOWN, .repeat = repeat, .keysym = {.sym = SDLK_ESCAPE}}};

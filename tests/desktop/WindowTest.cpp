@@ -4,6 +4,7 @@
 #include <cmath>
 #include <csignal>
 
+#include "Classes/levels/mixed/Level10Layout.h"
 #include "engine/core/Geometry.h"
 #include "engine/data/Settings.h"
 #include "tests/desktop/Process.h"
@@ -109,6 +110,14 @@ class RealWindow : public testing::Test {
     xdotool({"click", "1"});
   }
 
+  /// So quick that the mouse reports nothing between its ends.
+  void flick(Point from, Point to) {
+    moveMouse(from);
+    xdotool({"mousedown", "1"});
+    moveMouse(to);
+    xdotool({"mouseup", "1"});
+  }
+
   void press(const std::string& key) { xdotool({"key", key}); }
 
   /// For what is still on its way to its place.
@@ -197,6 +206,26 @@ TEST_F(RealWindow, PlaysOnAfterBeingMinimisedAndResized) {
 
   click(rightAnswerOf97);
   EXPECT_TRUE(reaches(98));
+}
+
+TEST_F(RealWindow, AFlickOfTheMouseFindsEachHiddenWord) {
+  saveProgressAt(10);
+  launch();
+  ASSERT_TRUE(pressPlay());
+  for (const auto& word : quillby::level10::words) {
+    flick(word.letterPoints.front(), word.letterPoints[word.text.size() - 1]);
+  }
+  EXPECT_TRUE(logs("GameComplete"));
+}
+
+TEST_F(RealWindow, TypesAndCorrectsAnAnswer) {
+  saveProgressAt(13);
+  launch();
+  ASSERT_TRUE(pressPlay());
+  ASSERT_TRUE(clickUntil({695, 524}, "Sound tap button.mp3"));
+  for (const char* key : {"N", "x", "BackSpace", "c", "x", "Return"}) press(key);
+  click({367, 301});
+  EXPECT_TRUE(logs("\nNc\n")) << "OK logs what this box holds";
 }
 
 TEST_F(RealWindow, AFirstRunPrintsNothingAndClosesCleanly) {

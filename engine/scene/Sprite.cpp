@@ -38,11 +38,18 @@ void NineSlice::draw(Graphics& graphics, const Transform& toPixels) {
   constexpr float third = 1.0F / 3;
   const auto x = cuts(size().width, texture().size().width);
   const auto y = cuts(size().height, texture().size().height);
+  // On whole pixels: the software renderer rounds each slice by itself, which would open cracks between them.
+  const auto corner = [&](int column, int row) {
+    const Point pixel = toPixels.apply({x[column], y[row]});
+    const Point uv{static_cast<float>(column) * third, static_cast<float>(3 - row) * third};
+    return Vertex{{std::round(pixel.x), std::round(pixel.y)}, vertexColour(), uv};
+  };
+  static constexpr std::array indices{0, 1, 2, 0, 2, 3};
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
-      const Rect slice{x[column], y[row], x[column + 1] - x[column], y[row + 1] - y[row]};
-      const Rect uv{static_cast<float>(column) * third, static_cast<float>(2 - row) * third, third, third};
-      graphics.drawQuad(toPixels, {slice, &texture(), vertexColour(), uv});
+      const std::array slice{corner(column, row + 1), corner(column + 1, row + 1), corner(column + 1, row),
+                             corner(column, row)};
+      graphics.draw({}, {slice, indices, &texture()});
     }
   }
 }

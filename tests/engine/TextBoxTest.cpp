@@ -96,5 +96,11 @@ TEST_F(TextBoxes, OnlyTheBoxBeingEditedIsTinted) {
   EXPECT_LT(colourAt(60, 50).blue, 128);
 }
 
+TEST_F(TextBoxes, ShowNoCracksAtAnOddScale) {
+  lower.setScale(0.93F);
+  for (int x = 40; x < 160; ++x) ASSERT_GT(colourAt(x, 50).red, 240) << x;
+  for (int y = 30; y < 70; ++y) ASSERT_GT(colourAt(100, y).red, 240) << y;
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,0 +1,36 @@
+#include "Classes/levels/choice_tagged/AnswerRow.h"
+
+namespace quillby {
+namespace {
+
+/// A picture sum, panda plus guitar. The chosen answer jumps behind the equals sign, right or wrong.
+class Playarea_Level_29 final : public AnswerRow {
+  Puzzle puzzle() const override {
+    return {.question = {"", {536, 625}},
+            .pictures = {{"L29_1_Character.png", {268, 497}},
+                         {"L29_2-Plus-SIgn.png", {417, 495}},
+                         {"L29_3_Guitar.png", {538, 516}},
+                         {"L29_4_Equal-Sign.png", {651, 500}}},
+            .answers = series("L29_%d.png", {{190, 211}, {427, 211}, {655, 211}, {881, 211}}),
+            .right = 2,
+            .logs = {.wrong = "Wrong Answer"}};
+  }
+
+  void accept(Sprite& answer) override {
+    succeed();
+    answer.setPosition(resultPoint);
+    log("Right Answer");
+  }
+
+  void reject(Sprite& answer) override {
+    answer.setPosition(resultPoint);
+    AnswerRow::reject(answer);
+  }
+
+  static constexpr Point resultPoint{781, 500};
+};
+
+REGISTER_LEVEL(Playarea_Level_29);
+
+}  // namespace
+}  // namespace quillby

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string_view>
+
+#include "art/kit/Drawing.h"
+
+namespace art {
+
+/// The jumbled letters above the word, with a thread from each to its place. Throws unless they match.
+Drawing unscrambled(std::string_view jumble, std::string_view word);
+
+}  // namespace art

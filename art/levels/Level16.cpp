@@ -29,10 +29,10 @@ Drawing country() {
                         land("M-100 70 H-34 Q-20 24 -40 2 Q-60 -10 -100 -4 Z", palette::orange) +
                         land("M-100 -4 Q-60 -10 -40 2 Q-30 -26 -8 -70 H-100 Z", palette::pink) +
                         land("M44 70 Q30 20 46 0 Q56 -14 100 -30 V70 Z", palette::yellow);
-  const Path cloth("M0 78 Q13 85 26 78 Q39 71 52 78 V44 Q39 37 26 44 Q13 51 0 44 Z");
+  const Path cloth("M0 96 Q13 103 26 96 Q39 89 52 96 V64 Q39 57 26 64 Q13 71 0 64 Z");
   return lands.clipped(coast).outlined(palette::sky, 5) +
          cloth.fill(palette::purple).with(heart(20).fill(palette::white)) +
-         line({0, 0}, {0, 82}).stroke(palette::ink, 5);
+         line({0, 0}, {0, 100}).stroke(palette::ink, 5);
 }
 
 void draw(Sheet& sheet) {

@@ -7,7 +7,7 @@
 namespace art {
 namespace {
 
-constexpr Size layerSize{400, 52};
+constexpr Size layerSize{400, 47};
 constexpr std::array flavours{palette::brown, palette::yellow, palette::green, palette::pink};
 constexpr int layers = flavours.size();
 

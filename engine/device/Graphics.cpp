@@ -35,6 +35,16 @@ bool isWorthDrawing(std::span<const Vertex> vertices, Size target) {
   return onTarget && std::min(extent.x, extent.y) > 0 && std::max(extent.x, extent.y) < largestExtent;
 }
 
+/// The software rasteriser copies an upright rectangle whole, but its texture arithmetic overflows on a large
+/// turned one, which tears along the diagonal. That is drawn in tiles.
+int tilesAcross(const Transform& toPixels, Rect rect) {
+  constexpr float tileSide = 400;
+  if (toPixels.b == 0 && toPixels.c == 0) return 1;
+  const Rect box = toPixels.bounds(rect);
+  const float extent = std::max(box.width, box.height);
+  return extent < largestExtent ? static_cast<int>(extent / tileSide) + 1 : 1;
+}
+
 void clear(SDL_Renderer* renderer, Colour colour) {
   SDL_SetRenderDrawColor(renderer, colour.red, colour.green, colour.blue, colour.alpha);
   SDL_RenderClear(renderer);
@@ -112,12 +122,21 @@ void Graphics::draw(const Transform& toPixels, const Mesh& mesh) {
 
 void Graphics::drawQuad(const Transform& toPixels, const Quad& quad) {
   static constexpr std::array indices{0, 1, 2, 0, 2, 3};
-  const auto& [rect, texture, colour, uv] = quad;
-  const std::array<Vertex, 4> corners{{{{rect.x, rect.maxY()}, colour, {uv.x, uv.y}},
-                                       {{rect.maxX(), rect.maxY()}, colour, {uv.maxX(), uv.y}},
-                                       {{rect.maxX(), rect.y}, colour, {uv.maxX(), uv.maxY()}},
-                                       {{rect.x, rect.y}, colour, {uv.x, uv.maxY()}}}};
-  draw(toPixels, {corners, indices, texture});
+  const int tiles = tilesAcross(toPixels, quad.rect);
+  const auto corner = [&](int column, int row) {
+    const float across = static_cast<float>(column) / static_cast<float>(tiles);
+    const float down = static_cast<float>(row) / static_cast<float>(tiles);
+    return Vertex{{quad.rect.x + across * quad.rect.width, quad.rect.maxY() - down * quad.rect.height},
+                  quad.colour,
+                  {across, down}};
+  };
+  for (int row = 0; row < tiles; ++row) {
+    for (int column = 0; column < tiles; ++column) {
+      const std::array corners{corner(column, row), corner(column + 1, row), corner(column + 1, row + 1),
+                               corner(column, row + 1)};
+      draw(toPixels, {corners, indices, quad.texture});
+    }
+  }
 }
 
 void Graphics::drawInto(Texture& texture, const std::function<void(const Transform&)>& paint) {

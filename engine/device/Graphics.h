@@ -36,7 +36,6 @@ struct Quad {
   Rect rect;
   const Texture* texture = nullptr;
   Colour colour;
-  Rect uv{0, 0, 1, 1};
 };
 
 /// Draws triangles into a window or into memory. Each `toPixels` maps what is drawn onto the target.

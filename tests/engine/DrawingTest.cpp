@@ -55,6 +55,15 @@ TEST_F(DrawingTest, PicturesStandUprightAtHalfTheirPixelsAndSwapInPlace) {
   EXPECT_THAT(stage.colourAt(55, 55), Looks(Colour{}));
 }
 
+TEST_F(DrawingTest, ALargeTurnedPictureDoesNotTear) {
+  paint("large.png", 2000, green);
+  stage.add(Sprite::create("large.png"), {100, 100}).setRotation(45);
+  EXPECT_THAT(stage.colourAt(90, 180), Looks(red));
+  EXPECT_THAT(stage.colourAt(110, 180), Looks(red));
+  EXPECT_THAT(stage.colourAt(180, 100), Looks(green));
+  EXPECT_THAT(stage.colourAt(20, 100), Looks(green));
+}
+
 TEST_F(DrawingTest, TheTimerFillsClockwiseFromTwelve) {
   stage.add(std::make_shared<ProgressTimer>("green.png"), {100, 100}).progressTo(10, 100);
   stage.wait(4);

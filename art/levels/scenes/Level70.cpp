@@ -1,4 +1,4 @@
-// Level 70: a farmyard. Each of the eight things to find sits against something of its own colour.
+// Level 70: a farmyard. Most of the eight things to find sit against something of their own colour.
 
 #include "Classes/levels/mixed/Level70Layout.h"
 #include "art/levels/scenes/Props.h"

@@ -1,0 +1,57 @@
+#include "Classes/levels/drag/OustingBoard.h"
+
+namespace quillby {
+namespace {
+
+constexpr int restingZ = 2;
+constexpr int heldZ = 3;
+constexpr Point spareTargetPoint{5390, 405};
+
+}  // namespace
+
+void OustingBoard::addHiddenTargets(const std::string& pattern, int count) {
+  for (int k = 1; k <= count; ++k) {
+    const Point at = k <= cellCount() ? cellPoint(k) : spareTargetPoint;
+    hiddenTargets.add(addPicture({numbered(pattern, k), at})).setVisible(false);
+  }
+}
+
+void OustingBoard::onPress() {
+  if (isTouched(*okButton)) judge();
+  pickPiece({.raiseTo = heldZ});
+}
+
+void OustingBoard::judge() {
+  TapSound();
+  if (isSolved()) {
+    log("Game Complete");
+    succeed();
+  } else {
+    willFail();
+    delayedFailure();
+  }
+}
+
+void OustingBoard::onDrop() {
+  for (int k = 1; k <= hiddenTargets.size(); ++k) {
+    willTryTarget();
+    if (heldPiece().boundingBox().contains(hiddenTargets[k].position())) return fill(k);
+  }
+  sendBack(heldPiece());
+}
+
+void OustingBoard::fill(int cell) {
+  for (Sprite* piece : pieces) {
+    if (piece != &heldPiece() && cellUnder(*piece) == cell) sendBack(*piece);
+  }
+  heldPiece().setPosition(cellPoint(cell));
+  heldPiece().setZOrder(restingZ);
+  didFill(cell);
+}
+
+void OustingBoard::sendBack(Sprite& piece) {
+  piece.run(action::moveTo(0.3, homePoint, Ease::backOut));
+  piece.setZOrder(restingZ);
+}
+
+}  // namespace quillby

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Classes/levels/drag/BoardLevel.h"
+
+namespace quillby {
+
+/// A board on which a dropped piece always takes its cell: one that stood there leaves for the place that the
+/// newcomer was picked from. One tap on OK decides.
+class OustingBoard : public BoardLevel {
+ protected:
+  OustingBoard(std::span<const Cell> cells, std::span<const Point> homePoints)
+      : BoardLevel({.cells = cells, .homePoints = homePoints, .tolerance = 0}) {}
+
+  /// Adds the invisible sprites that drops aim at: one on each cell, and any beyond those off the screen.
+  void addHiddenTargets(const std::string& pattern, int count);
+
+  virtual void willTryTarget() {}
+  virtual void didFill(int /*cell*/) {}
+  virtual void willFail() {}
+
+ private:
+  void onPress() final;
+  void onDrop() final;
+
+  void judge();
+  void fill(int cell);
+  void sendBack(Sprite& piece);
+
+  Numbered<Sprite> hiddenTargets;
+};
+
+}  // namespace quillby

@@ -1,0 +1,74 @@
+// Level 75: NET and WORK make NETWORK.
+
+#include "Classes/levels/drag/Level75Layout.h"
+#include "art/kit/Kit.h"
+
+namespace art {
+namespace {
+
+using namespace palette;
+using namespace quillby::level75;
+
+constexpr std::string_view letters = "UKWEKSDOTRRN";
+constexpr Size tileSize{86, 94};
+
+/// A net on a pole.
+Drawing net() {
+  const Path bag("M-42 30 C-48 -30 -20 -72 14 -66 C44 -60 44 -10 42 30 Z");
+  Drawing mesh;
+  for (int i = -8; i <= 8; ++i) {
+    const float x = 16.0F * static_cast<float>(i);
+    mesh += (line({x - 70, -80}, {x + 50, 40}) + line({x + 70, -80}, {x - 50, 40})).stroke(navy, 2);
+  }
+  const Path hoop = ellipse({88, 36}).at({0, 30});
+  const Drawing whole = line({44, 32}, {122, 44}).stroke(brown, 11) + bag.fill(paleBlue) + mesh.clipped(bag) +
+                        bag.stroke(navy, 3) + hoop.fill(white.withAlpha(0.75F), red, 8);
+  return whole.rotated(-14).trimmed();
+}
+
+/// A builder at work on a wall.
+Drawing work() {
+  Drawing wall = rectangle({176, 56}, 4).fill(sand);
+  for (int course = 0; course < 3; ++course) {
+    for (int i = -3; i <= 3; ++i) {
+      const Point at{44.0F * static_cast<float>(i) + (course == 1 ? 0 : 22.0F),
+                     19.0F * static_cast<float>(course - 1)};
+      wall = wall.with(rectangle({41, 16}, 3).fill(rgb(0xE2663F)), at);
+    }
+  }
+  return icon("construction-worker", 104).standingOn({-14, 22}) + icon("hammer", 62).standingOn({60, 28}) +
+         wall.clipped(rectangle({176, 56}, 4));
+}
+
+/// A picture above the spelling of its word, or above a cue with a dash for each letter.
+Drawing clue(const Drawing& picture, const Drawing& spelling) {
+  return card({250, 216}).with(picture.fitted({200, 142}), {0, 26}).with(spelling, {0, -72});
+}
+
+Drawing cue(std::string_view words, int missing) {
+  const Drawing dashes = row(std::vector(missing, rectangle({24, 5}, 2.5F).fill(ink)), 7);
+  return row({text(words, 30), blank({dashes.size().width, 30}).with(dashes, {0, -10})}, 12);
+}
+
+Drawing letter(int number) { return wordTile(tileSize, letters.substr(number - 1, 1), yellow, 62); }
+
+void draw(Sheet& sheet) {
+  const Drawing plus = (rectangle({76, 22}, 9) + rectangle({22, 76}, 9)).fill(yellow).outlined(ink, 4);
+  sheet.picture("level75_Net.png", clue(net(), cue("fishing", 3)));
+  sheet.picture("level75_Work.png", clue(work(), cue("hard", 4)));
+  sheet.picture("level75_Plus-Sign.png", plus);
+  sheet.picture("level75_Answer-Penal.png", card({684, 122}).at(panelAt - Point{0, 3}).around(panelAt));
+  sheet.picture("level75_ANswer-letter-background.png", slot(slotSize));
+  for (int k = 1; k <= static_cast<int>(letters.size()); ++k) {
+    sheet.pictures("level75_Penal_Lettrs_%d.png", {letter(k)}, k);
+  }
+
+  Drawing word;
+  for (const quillby::Cell& cell : cells) word += letter(cell.piece).at(cell.at);
+  sheet.hint(75, column({row({clue(net(), text("NET")), plus, clue(work(), text("WORK"))}, 30), word}, 24));
+}
+
+const Registration registration{draw};
+
+}  // namespace
+}  // namespace art

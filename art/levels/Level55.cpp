@@ -1,0 +1,49 @@
+// Level 55: twenty people, most of them with an umbrella.
+
+#include "art/kit/Kit.h"
+
+namespace art {
+namespace {
+
+using namespace palette;
+
+constexpr int people = 20;
+constexpr int open = 7;
+constexpr int closed = 11;
+constexpr int without = people - open - closed;
+
+Drawing umbrella(int number, Colour colour) {
+  const Path canopy(
+      "M-93 0 C-93 80 -50 122 0 122 C50 122 93 80 93 0 Q70 18 46 0 Q23 18 0 0 Q-23 18 -46 0 Q-70 18 -93 0 Z");
+  const Drawing panel =
+      Path("M-46 -4 C-52 70 -30 110 0 122 C30 110 52 70 46 -4 Z").fill(colour.lighter(0.25F));
+  return line({0, 134}, {0, -70}).stroke(cream, 8) +
+         Path("M0 -66 V-86 C0 -116 -40 -116 -40 -86").stroke(yellow, 13) +
+         (canopy.fill(colour) + panel).clipped(canopy) +
+         text(std::to_string(number), {.size = 82, .colour = white, .outline = colour.darker(0.6F)})
+             .at({0, 58});
+}
+
+Drawing counted(int count, const Drawing& thing) {
+  return row(
+      {text(std::to_string(count), 44).sized({56, 56}), row(std::vector(count, thing.sized({50, 56})), 2)},
+      8);
+}
+
+void draw(Sheet& sheet) {
+  sheet.picture("Level55_Answer-Button-1.png", umbrella(closed - open, red));
+  sheet.picture("Level55_ANswer-Button-2.png", umbrella(without, purple));
+  sheet.picture("Level55_Answer-Button-3.png", umbrella(people - closed, orange));
+  sheet.picture("Level55_ANswer-Button-4.png", umbrella(people - open, green));
+  sheet.hint(55,
+             card({690, 290},
+                  column({counted(open, icon("umbrella", 48)), counted(closed, icon("closed-umbrella", 48)),
+                          row({counted(without, icon("child", 50)), tickMark(48)})},
+                         24)),
+             "20 - 7 - 11 = 2");
+}
+
+const Registration registration{draw};
+
+}  // namespace
+}  // namespace art

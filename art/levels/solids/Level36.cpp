@@ -1,0 +1,38 @@
+// Level 36: a toy tower from above. The wrong views are those of towers with other shapes.
+
+#include "art/kit/Kit.h"
+#include "art/levels/solids/Solids.h"
+
+namespace art {
+namespace {
+
+using namespace palette;
+
+using solids::Footprint;
+using solids::regular;
+
+solids::Model tower(const Footprint& base, const Footprint& middle, const Footprint& top) {
+  return {{base, 0, 40, blue},
+          {middle, 40, 105, yellow},
+          {top, 105, 170, red},
+          {solids::round(17), 170, 215, green}};
+}
+
+Drawing fromAbove(const solids::Model& model) { return pictureCard({196, 190}, topView(model)); }
+
+void draw(Sheet& sheet) {
+  const solids::Model toy = tower(regular(4, 165), solids::round(92), regular(3, 76));
+  const Drawing object = pictureCard({380, 296}, sideView(toy, 24, 33));
+  sheet.picture("Level36_1 Main-Object.png", object);
+  sheet.pictures("Level36_Button-%d.png",
+                 {fromAbove(tower(solids::round(117), regular(4, 106), regular(3, 66))),
+                  fromAbove(tower(regular(4, 165), solids::round(92), regular(4, 70))), fromAbove(toy),
+                  fromAbove(tower(regular(4, 165), regular(3, 108), solids::round(42)))});
+  sheet.hint(36, row({object, arrow({}, {70, 0}), ticked(fromAbove(toy))}),
+             "A square, a circle, a triangle and a dot.");
+}
+
+const Registration registration{draw};
+
+}  // namespace
+}  // namespace art

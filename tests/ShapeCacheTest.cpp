@@ -143,6 +143,7 @@ TEST_F(ShapeCacheTest, ABadFileOrBodyIsReportedAndLeavesEarlierBodies) {
       {file(emptied, leaf("ptm_ratio", "-32")), "ptm_ratio"},
       {file(emptied, leaf("ptm_ratio", "nan")), "ptm_ratio"},
       {file(dictionary("ball", "")), "anchorpoint"},
+      {file(dictionary("two\nlines", "")), "two?lines"},
   };
   read(file(body("ball", fixture(circle()))));
   for (const auto& [xml, cause] : cases) {

@@ -5,6 +5,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <mutex>
+#include <string>
 
 namespace engine {
 namespace {
@@ -15,6 +16,14 @@ LineSink faultSink;
 
 void writeToStandardError(std::string_view line) {
   std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+}
+
+// A fault may quote a damaged file, whose bytes must neither break the line nor steer a terminal.
+void writeFault(std::string_view text) {
+  std::string line(text);
+  std::ranges::replace_if(
+      line, [](unsigned char byte) { return byte < ' '; }, '?');
+  (faultSink ? faultSink : writeToStandardError)(line);
 }
 
 [[gnu::format(printf, 2, 0)]] void emit(const LineSink& sink, const char* format, std::va_list arguments) {
@@ -38,7 +47,7 @@ void reportFault(const char* format, ...) {
   const std::lock_guard lock(sinkMutex);
   std::va_list arguments;
   va_start(arguments, format);
-  emit(faultSink ? faultSink : writeToStandardError, format, arguments);
+  emit(writeFault, format, arguments);
   va_end(arguments);
 }
 

@@ -23,6 +23,13 @@ std::optional<Colour> outlineColour(Colour text) {
   return std::nullopt;
 }
 
+/// A font that is cut short still opens and measures text, but has lost the shapes of its letters.
+bool hasLetters(TTF_Font* font) {
+  int bottom = 0;
+  int top = 0;
+  return TTF_GlyphMetrics(font, 'x', nullptr, nullptr, &bottom, &top, nullptr) == 0 && top > bottom;
+}
+
 struct Line {
   std::string text;
   int width = 0;
@@ -83,12 +90,13 @@ class Fonts::Library {
     if (font) return font.get();
 
     font.reset(TTF_OpenFont(assets_.path(file).c_str(), pixelSize(style)));
-    if (font) {
+    if (font && hasLetters(font.get())) {
       TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
       TTF_SetFontOutline(font.get(), outline);
     } else {
       unreadable_.insert(file);
-      assets_.reportMissing(file, TTF_GetError());
+      assets_.reportMissing(file, font ? "its letters are missing" : TTF_GetError());
+      font.reset();
     }
     return font.get();
   }

@@ -3,8 +3,10 @@
 #include <SDL_image.h>
 #include <gmock/gmock.h>
 
+#include "engine/data/Assets.h"
 #include "engine/device/Image.h"
 #include "engine/device/TextureCache.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/RenderTexture.h"
@@ -88,18 +90,30 @@ TEST_F(DrawingTest, StampsOutliveALostSurfaceButNotClearing) {
   EXPECT_THAT(stage.colourAt(50, 30), Looks(black));
 }
 
+TEST_F(DrawingTest, AParticleShowsTheLastCellThoughSevenSeventhsRoundToOverOne) {
+  folder.write("effect.plist",
+               "<plist><dict><key>picture</key><string>green.png</string><key>shapes</key><real>7</real>"
+               "<key>bursts</key><array><dict><key>shape</key><real>6</real></dict></array></dict></plist>");
+  stage.add(ParticleSystem::create("effect.plist"), {100, 100});
+  stage.wait(0.1);
+  EXPECT_THAT(stage.colourAt(100, 100), Looks(green));
+}
+
 TEST_F(DrawingTest, BadPicturesAndFontsAreReportedOnceAndDrawNothing) {
   folder.write("text.png", "This is not a picture, though it is long enough.");
   folder.write("cut.png", folder.read("green.png").substr(0, 60));
-  folder.write("Fredoka-Medium.ttf", "Nor is this a font.");
+  folder.write("text.ttf", "Nor is this a font.");
+  const std::string font = Assets(quillby::builtAssetsFolder()).read("Fredoka-Medium.ttf").value();
+  folder.write("cut.ttf", font.substr(0, font.size() / 2));
+  fonts().setFaces({{"text", "text.ttf"}, {"cut", "cut.ttf"}});
   for (const char* name : {"absent.png", "text.png", "cut.png"}) stage.add(Sprite::create(name), {100, 100});
-  stage.add(Label::create("Hello", {}), {100, 100});
+  for (const char* face : {"text", "cut"}) stage.add(Label::create("Hello", {.font = face}), {100, 100});
 
   EXPECT_THAT(stage.colourAt(100, 100), Looks(black));
   stage.engine.draw();
   EXPECT_THAT(stage.missing,
-              testing::UnorderedElementsAre("absent.png", "text.png", "cut.png", "Fredoka-Medium.ttf"));
-  EXPECT_EQ(faults.lines().size(), 4U);
+              testing::UnorderedElementsAre("absent.png", "text.png", "cut.png", "text.ttf", "cut.ttf"));
+  EXPECT_EQ(faults.lines().size(), 5U);
 }
 
 TEST_F(DrawingTest, ASceneChangeDropsThePicturesThatTheNewSceneLacks) {

@@ -10,7 +10,7 @@ using namespace palette;
 
 constexpr float side = 170;
 constexpr Size tileSize{side, side};
-constexpr float panelScale = 0.87F;
+constexpr float panelScale = 0.84F;
 
 /// The tile for the gap at the lower right: the flower's middle is its upper left corner.
 Drawing quarter(int petals, const Drawing& cornerMark) {
@@ -38,7 +38,8 @@ void draw(Sheet& sheet) {
   const std::vector<Drawing> choices{quarter(3, star(30).fill(green)), right.rotated(180),
                                      quarter(2, redHeart), right, right.rotated(90)};
   std::vector<Drawing> panels;
-  for (const Drawing& choice : choices) panels.push_back(choice.scaled(panelScale).shadowed());
+  for (const Drawing& choice : choices)
+    panels.push_back(choice.scaled(panelScale).shadowed().at({0, -10}).around({}));
   sheet.pictures("Level2_Panel_%d.png", panels);
   sheet.pictures("level2_panel_main_Use_Image_%d.png", choices);
 

@@ -25,12 +25,12 @@ void draw(Sheet& sheet) {
   const Drawing pointed = wedge.fill(yellow);
   const Drawing both = round.within(pointed);
 
-  constexpr Size size{226, 230};
+  constexpr Size size{220, 220};
   const Drawing advice =
-      outlinedText("Lay one on the other. Which part is in both?", 28, yellow).at({520, 333});
+      outlinedText("Lay one on the other. Which part is in both?", 28, yellow).at({536, 333});
   sheet.picture("Level39_Main Object 1.png",
-                (pictureCard(size, onGrid(round)).at(firstCard) + advice).around(firstCard));
-  sheet.picture("Level39_Main-Object-2.png", pictureCard(size, onGrid(pointed)).at({0, -4}).around({}));
+                (pictureCard(size, onGrid(round)).at(firstCard + Point{30, -4}) + advice).around(firstCard));
+  sheet.picture("Level39_Main-Object-2.png", pictureCard(size, onGrid(pointed)).at({22, -8}).around({}));
   sheet.pictures("Level39_Answer-Button-%d.png",
                  {answer(round + pointed), answer(sector(reach, 180, 270).fill(green)), answer(both),
                   answer(round.without(wedge))});

@@ -18,13 +18,13 @@ constexpr Size backSize{176, 170};
 Drawing nested(const Figure& outer, const Figure& inner) {
   const Drawing small =
       inner.outline.transformed(Transform::scaling(0.4F, 0.4F, {})).fill(inner.colour, white, 3);
-  return outer.outline.fill(outer.colour, outer.colour.darker(0.35F), 3) + small;
+  return (outer.outline.fill(outer.colour, outer.colour.darker(0.35F), 3) + small).trimmed();
 }
 
 void draw(Sheet& sheet) {
   const Figure ball{circle(58), blue};
   const Figure box{rectangle({106, 106}, 8), orange};
-  const Figure peak{regularPolygon(3, 78, 6), green};
+  const Figure peak{regularPolygon(3, 76, 6), green};
   const Figure love{heart(126).moved({0, -6}), red};
   const Drawing right = nested(love, peak);
 

@@ -8,7 +8,7 @@ namespace {
 using namespace palette;
 
 Drawing pinwheel(float turn) {
-  const Path blade("M0 0 C-34 30 -34 84 34 98 C8 72 34 36 0 0 Z");
+  const Path blade("M0 0 C-42 34 -26 108 58 82 C14 78 14 40 0 0 Z");
   Drawing wheel;
   for (int i = 0; i < 6; ++i) {
     const Colour colour = i % 2 == 0 ? purple : orange;
@@ -22,8 +22,10 @@ Drawing onCard(const Drawing& wheel) { return card({300, 236}, wheel); }
 
 void draw(Sheet& sheet) {
   const Drawing odd = pinwheel(10).mirrored();
-  sheet.pictures("Level42_Shape-%d.png",
-                 {onCard(pinwheel(0)), onCard(pinwheel(35)), onCard(pinwheel(75)), onCard(odd)});
+  // The game's four points are not quite square, so each card is drawn a little off its own.
+  const auto answer = [](const Drawing& wheel, Point nudge) { return onCard(wheel).at(nudge).around({}); };
+  sheet.pictures("Level42_Shape-%d.png", {answer(pinwheel(0), {-2, 0}), answer(pinwheel(35), {0, 1}),
+                                          answer(pinwheel(75), {2, -4}), answer(odd, {0, 4})});
   const auto curling = [](const Drawing& wheel, float way) {
     return column({arrow({-70 * way, 0}, {70 * way, 0}, {.bend = 20 * way}), wheel}, 8);
   };

@@ -31,7 +31,7 @@ Drawing robot(Head head, int aerials, Badge badge) {
   all += (head == Head::square ? rectangle({88, 66}, 7) : ellipse({92, 72})).at({0, 46}).fill(colour);
   const Drawing eye = circle(12).fill(white) + circle(6).fill(ink);
   all += eye.at({-18, 53}) + eye.at({18, 53}) + Path("M-14 31 Q0 19 14 31").stroke(ink, 4);
-  return card({184, 256}, all);
+  return card({184, 244}, all);
 }
 
 void draw(Sheet& sheet) {

@@ -7,7 +7,7 @@ namespace {
 
 using namespace palette;
 
-constexpr float side = 130;
+constexpr float side = 124;
 
 /// A tile with `middle` on it, and `rim` centred on each of the points at these angles and this distance.
 Drawing floorTile(const Drawing& middle, const Drawing& rim, const std::vector<float>& angles, float reach) {
@@ -17,7 +17,7 @@ Drawing floorTile(const Drawing& middle, const Drawing& rim, const std::vector<f
   return (all + outline.stroke(edge, 1.5F)).clipped(outline);
 }
 
-Drawing answer(const Drawing& one) { return card({196, 204}, one.scaled(1.25F)); }
+Drawing answer(const Drawing& one) { return card({186, 194}, one.scaled(1.25F)); }
 
 void draw(Sheet& sheet) {
   const Drawing diamond = regularPolygon(4, 34).fill(red);
@@ -27,8 +27,8 @@ void draw(Sheet& sheet) {
   const float toCorner = std::hypot(side, side) / 2;
   const Drawing right = floorTile(diamond, ring, corners, toCorner);
 
-  const Drawing floor = card({416, 426}, grid(std::vector(9, right), 3, {side, side}));
-  sheet.picture("Level47_Main-Tiles.png", floor);
+  const Drawing floor = card({400, 408}, grid(std::vector(9, right), 3, {side, side}));
+  sheet.picture("Level47_Main-Tiles.png", floor.at({0, 10}).around({}));
   sheet.picture("Level47_Tiles-Button-1.png", answer(floorTile(diamond, ring, {45, 225}, toCorner)));
   sheet.picture("Level47_Tiles--Button-2.png", answer(floorTile(diamond, frame, corners, toCorner)));
   sheet.picture("Level47_Tiles-Button-3.png", answer(right));

@@ -55,16 +55,19 @@ Drawing street() {
 }
 
 void draw(Sheet& sheet) {
-  constexpr Size size{240, 170};
+  constexpr Size size{240, 160};
   const Drawing pane =
       rectangle({100, 80}, 5).fill(paleBlue.withAlpha(0.75F), sky, 3).with(glint().scaled(1.5F));
   const Drawing glass = pictureCard(size, pane.moved({-24, 8}) + pane.moved({24, -8}), "Glass");
   sheet.picture("Level5_House.png", street());
   sheet.picture("Level5_1-_Green-Brick_Button.png",
-                pictureCard(size, bricks({150, 88}, green, {50, 22}), "Green bricks"));
+                pictureCard(size, bricks({150, 88}, green, {50, 22}), "Green bricks").at({0, -2}).around({}));
   sheet.picture("Level5_2_Glass_Button.png", glass);
+  // The game's three points are not level, so the outer cards are drawn a little below theirs.
   sheet.picture("Level5_3_Trees_Button.png",
-                pictureCard(size, row({icon("deciduous-tree"), icon("evergreen-tree")}, 4), "Trees"));
+                pictureCard(size, row({icon("deciduous-tree"), icon("evergreen-tree")}, 4), "Trees")
+                    .at({0, -8})
+                    .around({}));
   sheet.hint(5, row({greenhouse(), arrow({}, {70, 0}), ticked(glass)}), "A greenhouse is made of glass!");
 }
 

@@ -19,7 +19,7 @@ Drawing umbrella(int number, Colour colour) {
       Path("M-46 -4 C-52 70 -30 110 0 122 C30 110 52 70 46 -4 Z").fill(colour.lighter(0.25F));
   return line({0, 134}, {0, -70}).stroke(cream, 8) +
          Path("M0 -66 V-86 C0 -116 -40 -116 -40 -86").stroke(yellow, 13) +
-         (canopy.fill(colour) + panel).clipped(canopy) +
+         (canopy.fill(colour) + panel).clipped(canopy).scaled(0.95F, 1) +
          text(std::to_string(number), {.size = 82, .colour = white, .outline = colour.darker(0.6F)})
              .at({0, 58});
 }

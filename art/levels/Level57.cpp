@@ -12,10 +12,10 @@ constexpr int sisters = 4;
 Drawing home(int number, Colour roof) {
   const Drawing bush = circle(19).fill(green.darker(0.1F)) + circle(14).at({20, -5}).fill(green);
   return rectangle({24, 60}, 3).at({48, 118}).fill(roof.darker(0.35F)) +
-         card({156, 156}, text(std::to_string(number), 100)) +
-         polygon({{-98, 62}, {0, 156}, {98, 62}}, 8).fill(roof) +
-         circle(15).at({0, 102}).fill(paleBlue, white, 5) + bush.at({-64, -60}) +
-         bush.mirrored().at({64, -60});
+         card({144, 156}, text(std::to_string(number), 100)) +
+         polygon({{-92, 62}, {0, 156}, {92, 62}}, 8).fill(roof) +
+         circle(15).at({0, 102}).fill(paleBlue, white, 5) + bush.at({-60, -60}) +
+         bush.mirrored().at({60, -60});
 }
 
 void draw(Sheet& sheet) {

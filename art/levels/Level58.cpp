@@ -35,10 +35,10 @@ Drawing solvedRow(const Stage& stage) {
 
 void draw(Sheet& sheet) {
   const std::array<Stage, 3> stages{{
-      {{icon("red-apple"), icon("banana"), icon("grapes")},
+      {{icon("red-apple"), icon("watermelon"), icon("grapes")},
        icon("pear"),
        6,
-       "Apple, banana, grapes, and again."},
+       "Apple, melon, grapes, and again."},
       {{icon("nest-with-eggs"), icon("hatching-chick"), icon("front-facing-baby-chick")},
        icon("duck"),
        4,

@@ -43,10 +43,10 @@ Drawing car(Extras extras) {
   return all + wheel.at({-78, 0}) + wheel.at({90, 0});
 }
 
-Drawing shadowCard(Extras extras) { return card({234, 156}, car(extras).silhouette()); }
+Drawing shadowCard(Extras extras) { return card({228, 154}, car(extras).silhouette()); }
 
 Drawing onTheRoad() {
-  const Path view = rectangle({420, 326}, 24);
+  const Path view = rectangle({420, 320}, 24);
   const Drawing scene =
       view.fill(downwards(paleBlue, cream)) +
       Path("M-210 -110 V-20 Q-110 30 0 -24 Q110 -60 210 -10 V-110 Z").fill(green.lighter(0.35F)) +
@@ -56,9 +56,10 @@ Drawing onTheRoad() {
 }
 
 void draw(Sheet& sheet) {
-  sheet.picture("Level7_Car_Main-Image.png", onTheRoad());
-  sheet.pictures("Level7_Shadow-%d.png", {shadowCard({.spareWheel = false}), shadowCard({}),
-                                          shadowCard({.ballOnTop = false}), shadowCard({.flag = false})});
+  sheet.picture("Level7_Car_Main-Image.png", onTheRoad().at({0, -21}).around({}));
+  sheet.pictures("Level7_Shadow-%d.png",
+                 {shadowCard({.spareWheel = false}).at({-6, 0}).around({}), shadowCard({}),
+                  shadowCard({.ballOnTop = false}), shadowCard({.flag = false})});
   sheet.hint(7, row({onTheRoad().scaled(0.7F), ticked(shadowCard({}))}, 24),
              "Look for the ball, the flag and the spare wheel.");
 }

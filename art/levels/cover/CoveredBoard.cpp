@@ -52,7 +52,7 @@ Drawing CoveredBoard::picture() const {
     board += rectangle({side, side})
                  .at(cell.centre)
                  .fill(cell.dark ? palette::paleBlue : palette::white, palette::sky, 2);
-    if (cell.mark != '.') shape += coveredPart(cell, side).fill(colour, colour.lighter(0.4F), 1.5F);
+    if (cell.mark != '.') shape += coveredPart(cell, side).fill(colour, colour.lighter(0.6F), 3);
   }
   return board + shape.outlined(colour.darker(0.55F), 3);
 }
@@ -68,6 +68,14 @@ Drawing CoveredBoard::counting() const {
     }
   }
   return marks;
+}
+
+std::vector<Drawing> CoveredBoard::answers(std::array<int, 4> errors) const {
+  // The game's four points are not quite square, so each card is drawn a little off its own.
+  constexpr std::array<Point, 4> nudges{{{2, -7}, {-2, -6}, {0, 0}, {2, 14}}};
+  std::vector<Drawing> cards;
+  for (std::size_t i = 0; i < errors.size(); ++i) cards.push_back(answer(errors[i]).at(nudges[i]).around({}));
+  return cards;
 }
 
 Drawing CoveredBoard::answer(int error) const {

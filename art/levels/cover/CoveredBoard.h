@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -25,6 +26,9 @@ struct CoveredBoard {
 
   /// An answer that is off by `error`.
   Drawing answer(int error) const;
+
+  /// The four answers around the board, in the game's order.
+  std::vector<Drawing> answers(std::array<int, 4> errors) const;
 };
 
 }  // namespace art

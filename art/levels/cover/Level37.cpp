@@ -26,11 +26,13 @@ void draw(Sheet& sheet) {
                           "......."},
                          62,
                          orange};
-  sheet.picture("Level37_1-Main-Object.png", card({466, 474}, dog.picture() + face()));
-  sheet.picture("Level37_Answer-Button-1.png", dog.answer(-2));
-  sheet.picture("Level37_Answer-Button-2.png", dog.answer(1));
-  sheet.picture("Level37_Answer-Button-4.png", dog.answer(-1));
-  sheet.picture("Level37_Answer-Button3.png", dog.answer(0));
+  const std::vector<Drawing> answers = dog.answers({-2, 1, -1, 0});
+  sheet.picture("Level37_1-Main-Object.png",
+                card({466, 474}, dog.picture() + face()).at({0, -10}).around({}));
+  sheet.picture("Level37_Answer-Button-1.png", answers[0]);
+  sheet.picture("Level37_Answer-Button-2.png", answers[1]);
+  sheet.picture("Level37_Answer-Button-4.png", answers[2]);
+  sheet.picture("Level37_Answer-Button3.png", answers[3]);
   sheet.hint(37, row({dog.picture() + dog.counting(), ticked(dog.answer(0))}, 50),
              "Count the blocks row by row.");
 }

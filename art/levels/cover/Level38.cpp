@@ -31,9 +31,8 @@ void draw(Sheet& sheet) {
                            66,
                            pink};
   sheet.picture("Level38_1 Main-Object.png",
-                card({432, 484}, column({shape.picture() + face(), legend()}, 12)));
-  sheet.pictures("Level38_Answer-Button-%d.png",
-                 {shape.answer(2), shape.answer(-1), shape.answer(0), shape.answer(-2)});
+                card({432, 484}, column({shape.picture() + face(), legend()}, 12)).at({0, -14}).around({}));
+  sheet.pictures("Level38_Answer-Button-%d.png", shape.answers({2, -1, 0, -2}));
   sheet.hint(38, row({shape.picture() + shape.counting(), ticked(shape.answer(0))}, 50),
              "6 whole blocks and 8 halves: 6 + 4 = 10");
 }

@@ -14,15 +14,15 @@ using solids::regular;
 solids::Model tower(const Footprint& base, const Footprint& middle, const Footprint& top) {
   return {{base, 0, 40, blue},
           {middle, 40, 105, yellow},
-          {top, 105, 170, red},
-          {solids::round(17), 170, 215, green}};
+          {top, 105, 145, red},
+          {solids::round(15), 145, 168, green}};
 }
 
 Drawing fromAbove(const solids::Model& model) { return pictureCard({196, 190}, topView(model)); }
 
 void draw(Sheet& sheet) {
-  const solids::Model toy = tower(regular(4, 165), solids::round(92), regular(3, 76));
-  const Drawing object = pictureCard({380, 296}, sideView(toy, 24, 33));
+  const solids::Model toy = tower(regular(4, 165), solids::round(92), regular(3, 82));
+  const Drawing object = pictureCard({380, 296}, sideView(toy, 32, 40));
   sheet.picture("Level36_1 Main-Object.png", object);
   sheet.pictures("Level36_Button-%d.png",
                  {fromAbove(tower(solids::round(117), regular(4, 106), regular(3, 66))),

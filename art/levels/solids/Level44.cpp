@@ -17,7 +17,8 @@ solids::Model table(const solids::Footprint& top, int legs) {
   model.push_back({solids::round(66), 222, 246, brown});
   model.push_back({solids::round(66), 246, 256, cream});
   model.push_back({solids::round(66), 256, 280, pink});
-  model.push_back({solids::round(7), 280, 330, yellow});
+  model.push_back({solids::round(8), 280, 325, teal});
+  model.push_back({solids::round(3), 325, 333, yellow});
   return model;
 }
 

@@ -19,14 +19,14 @@ inline constexpr Colour captionBlue{0, 0, 255};
 
 struct Picture {
   std::string name;
-  Point at;
+  designPoint at;
   int z = 0;
 };
 
 /// A text in the game's font, placed by its centre. It stands where a question does unless told otherwise.
 struct Caption {
   std::string text;
-  Point at{536, 650};
+  designPoint at{536, 650};
   float size = 40;
   Colour colour;
   int z = 0;
@@ -47,11 +47,11 @@ struct FrameDef {
   int timerFrameZ = 0;
   int timerBarZ = 10;
   int levelPanelZ = 0;  ///< Its digits stand two above it.
-  Point levelTotalAt{535, 750};
+  designPoint levelTotalAt{535, 750};
   bool puzzleAfterTimer = false;  ///< Builds the level panel and the puzzle after the timer, not before it.
 
   float buttonsY = 705;
-  std::optional<Point> hintButtonParkedAt;  ///< Keeps the hint button away until `unparkHintButton`.
+  std::optional<designPoint> hintButtonParkedAt;  ///< Keeps the hint button away until `unparkHintButton`.
   ButtonSounds buttonSounds;
 
   bool staysSqueezed = false;  ///< A rescale by the host keeps ScaleingRatio, not the full width.

@@ -21,10 +21,13 @@ using engine::Size;
 using engine::Sprite;
 using engine::Touch;
 
-/// Every point in the game is a design point of this area. The engine stretches the area over the window and
-/// reports it as the window's size, so no position needs converting.
+/// The area that every screen is laid out in. The engine stretches it over the window and reports it as the
+/// window's size.
 inline constexpr Size designSize{1024, 768};
-inline constexpr Point screenCentre = designSize.centre();
+
+/// A place in that area. Since the window has the same size, it needs no converting.
+using designPoint = Point;
+inline constexpr designPoint screenCentre = designSize.centre();
 
 /// The scale at which a picture rests, on each axis and on both: 1, for the same reason.
 inline constexpr float baseScale = 1;

@@ -7,11 +7,18 @@
 
 namespace quillby {
 
-GameFailed::GameFailed() : Overlay(sound::failure) {
+void GameFailed::createActor() {
+  playEffect(sound::failure);
   store(setting::successesInARow, 0);
+  addDimBackground();
   createSprite(*this, "FailedText.png", {510, 450});
-  addExitButton("Failed_Home-Button.png", {400, 210}, showTitle);
-  addExitButton("Failed_Restart-Button.png", {610, 210}, [] { ReplaceScene(Running_Level_No); });
+  addButton("Failed_Home-Button.png", {400, 210}, onHome);
+  addButton("Failed_Restart-Button.png", {610, 210}, onRestart);
+}
+
+void GameFailed::onRestart(MenuItem& item) {
+  spend(item);
+  ReplaceScene(Running_Level_No);
 }
 
 }  // namespace quillby

@@ -7,7 +7,11 @@ namespace quillby {
 /// Ends a failed level, and the run of successes with it. It offers Home and Restart, and never closes.
 class GameFailed final : public Overlay {
  public:
-  GameFailed();
+  GameFailed() { createActor(); }
+
+ private:
+  void createActor();
+  static void onRestart(MenuItem& item);
 };
 
 }  // namespace quillby

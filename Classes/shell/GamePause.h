@@ -7,7 +7,13 @@ namespace quillby {
 /// Home, the sound switch and Resume, over a paused level.
 class GamePause final : public Overlay {
  public:
-  GamePause();
+  GamePause() { createActor(); }
+
+ private:
+  void createActor();
+  void onResume(MenuItem& item);
+  static void onSound(MenuItem& item);
+  static void onShare(MenuItem& item);
 };
 
 }  // namespace quillby

@@ -10,7 +10,11 @@ namespace quillby {
 class HelpScreen final : public Overlay {
  public:
   /// A level of several stages has a picture for each.
-  explicit HelpScreen(std::optional<int> stage);
+  explicit HelpScreen(std::optional<int> stage) { createActor(stage); }
+
+ private:
+  void createActor(std::optional<int> stage);
+  void onClose(MenuItem& item);
 };
 
 }  // namespace quillby

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "Classes/shell/UiHelpers.h"
@@ -13,15 +12,22 @@ inline constexpr Point ParkedOverlayPosition{6764, 4646};
 /// A dimmed screen over a level, with buttons on it. While it is open the level gets no new touches.
 class Overlay : public engine::Layer {
  protected:
-  explicit Overlay(const char* openingSound);
+  /// Dims the level and covers it against touches. It comes before the overlay's pictures and buttons.
+  void addDimBackground();
 
-  void addButton(const std::string& picture, Point at, MenuItem::Handler handler);
+  void addButton(const std::string& picture, designPoint at, MenuItem::Handler handler);
 
-  /// A button that clicks and then does `act`, at most once.
-  void addExitButton(const std::string& picture, Point at, std::function<void()> act);
+  /// Clicks, and disables `item` so that it acts at most once.
+  static void spend(MenuItem& item);
 
   /// Lets the level go on and parks the overlay.
   void close();
+
+  static void onHome(MenuItem& item);
+
+ private:
+  /// The dim background is a button that does nothing: it takes every touch that the real ones leave.
+  static void onBg(MenuItem& /*item*/) {}
 };
 
 }  // namespace quillby

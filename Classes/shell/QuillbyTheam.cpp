@@ -9,7 +9,9 @@
 #include "Classes/shell/Sounds.h"
 #include "Classes/shell/UiHelpers.h"
 #include "Classes/shell/demoClass.h"
+#include "engine/Services.h"
 #include "engine/effects/SkeletonAnimation.h"
+#include "engine/scene/Director.h"
 
 namespace quillby {
 namespace {
@@ -122,6 +124,8 @@ void QuillbyTheam::funPlay() {
   sendHit("Playarea_Level_" + std::to_string(level));
   ReplaceScene(level);
 }
+
+void QuillbyTheam::menuCloseCallback() { engine::director().end(); }
 
 void QuillbyTheam::ScaleMyView() { followHostScale(ScaleingRatio); }
 

@@ -19,6 +19,10 @@ class QuillbyTheam final : public Screen {
 
   QuillbyTheam();
 
+  /// What a shop button and a close button would do. The title shows neither.
+  static void funShop() {}
+  static void menuCloseCallback();
+
  private:
   void addCharacter();
   void sendHit(const std::string& screenName);

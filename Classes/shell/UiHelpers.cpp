@@ -12,7 +12,7 @@ using Faces = std::vector<std::shared_ptr<MenuItem>>;
 constexpr float textScale = 0.5F;
 
 template <class Item>
-Item& addInOwnMenu(Node& parent, const std::shared_ptr<Item>& item, Point at, float scale = baseScale) {
+Item& addInOwnMenu(Node& parent, const std::shared_ptr<Item>& item, designPoint at, float scale = baseScale) {
   item->setPosition(at);
   item->setScale(scale);
   parent.addChild(engine::Menu::create(item));
@@ -27,7 +27,7 @@ std::shared_ptr<MenuItemLabel> labelItem(const std::string& text, float size,
 
 }  // namespace
 
-Sprite& createSprite(Node& parent, const std::string& name, Point at, int tag) {
+Sprite& createSprite(Node& parent, const std::string& name, designPoint at, int tag) {
   Sprite& sprite = parent.addChild(Sprite::create(name));
   sprite.setPosition(at);
   sprite.setTag(tag);
@@ -38,7 +38,8 @@ Sprite& createBackground(Node& parent, const std::string& name) {
   return createSprite(parent, name, screenCentre);
 }
 
-Label& createLabel(Node& parent, const std::string& text, Point at, float size, Colour colour, int tag) {
+Label& createLabel(Node& parent, const std::string& text, designPoint at, float size, Colour colour,
+                   int tag) {
   Label& label = parent.addChild(Label::create(text, {font::caption, size / textScale, colour}), 1);
   label.setAnchor({0.5F, 0.7F});
   label.setPosition(at);
@@ -48,11 +49,12 @@ Label& createLabel(Node& parent, const std::string& text, Point at, float size, 
 }
 
 MenuItemSprite& createButton(Node& parent, const std::string& normal, const std::string& selected,
-                             MenuItem::Handler handler, Point at) {
+                             MenuItem::Handler handler, designPoint at) {
   return addInOwnMenu(parent, MenuItemSprite::create(normal, selected, std::move(handler)), at);
 }
 
-MenuItemSprite& createButton(Node& parent, const std::string& name, MenuItem::Handler handler, Point at) {
+MenuItemSprite& createButton(Node& parent, const std::string& name, MenuItem::Handler handler,
+                             designPoint at) {
   const auto faded = Sprite::create(name);
   faded->setOpacity(50);
   return addInOwnMenu(parent,
@@ -60,18 +62,18 @@ MenuItemSprite& createButton(Node& parent, const std::string& name, MenuItem::Ha
 }
 
 MenuItemToggle& createToggleButton(Node& parent, const std::string& first, const std::string& second,
-                                   MenuItem::Handler handler, Point at) {
+                                   MenuItem::Handler handler, designPoint at) {
   const Faces faces{MenuItemSprite::create(first, second), MenuItemSprite::create(second, first)};
   return addInOwnMenu(parent, std::make_shared<MenuItemToggle>(faces, std::move(handler)), at);
 }
 
-MenuItemLabel& createLabelButton(Node& parent, const std::string& text, MenuItem::Handler handler, Point at,
-                                 float size) {
+MenuItemLabel& createLabelButton(Node& parent, const std::string& text, MenuItem::Handler handler,
+                                 designPoint at, float size) {
   return addInOwnMenu(parent, labelItem(text, size, std::move(handler)), at, textScale);
 }
 
 MenuItemToggle& createLabelToggleButton(Node& parent, const std::string& first, const std::string& second,
-                                        MenuItem::Handler handler, Point at, float size) {
+                                        MenuItem::Handler handler, designPoint at, float size) {
   const Faces faces{labelItem(first, size), labelItem(second, size)};
   return addInOwnMenu(parent, std::make_shared<MenuItemToggle>(faces, std::move(handler)), at, textScale);
 }

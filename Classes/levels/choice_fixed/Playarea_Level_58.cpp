@@ -48,8 +48,9 @@ class Playarea_Level_58 final : public StageChoice {
       ++item;
       Sprite& plate = addPicture({"Level58_Penal-Object-Background.png", {x, 250}});
       plate.setRotation(static_cast<float>(5 - 10 * engine::randomSource().unit()));
-      for (int s = 1; s <= stageCount; ++s)
+      for (int s = 1; s <= stageCount; ++s) {
         stage(s).answers.add(addWaiting({objectPicture(item, s), {x, 250}}));
+      }
     }
   }
 

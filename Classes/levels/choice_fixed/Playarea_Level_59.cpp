@@ -21,8 +21,9 @@ class Playarea_Level_59 final : public StageChoice {
   }
 
   void addStages() override {
-    for (int s = 1; s <= stageCount; ++s)
+    for (int s = 1; s <= stageCount; ++s) {
       stage(s).pictures.add(addPicture({stagePictures[s - 1], {512, 514}}));
+    }
     int answer = 0;
     for (const float x : {300.0F, 510.0F, 720.0F}) {
       ++answer;

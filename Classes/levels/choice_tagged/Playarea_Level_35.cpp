@@ -8,8 +8,9 @@ namespace {
 class Playarea_Level_35 final : public AnswerRow {
   Puzzle puzzle() const override {
     std::vector<Picture> chain;
-    for (const auto& [kind, at] : level35::elements)
+    for (const auto& [kind, at] : level35::elements) {
       chain.push_back({numbered("L35_Element-%d.png", kind), at});
+    }
     return {.question = {"Press the element which breaks the \n pattern in the sequence.", {536, 605}},
             .answers = chain,
             .right = level35::misfit,

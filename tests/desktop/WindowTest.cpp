@@ -4,6 +4,7 @@
 #include <cmath>
 #include <csignal>
 
+#include "Classes/levels/drag/Level1Layout.h"
 #include "Classes/levels/mixed/Level10Layout.h"
 #include "engine/core/Geometry.h"
 #include "engine/data/Settings.h"
@@ -173,6 +174,15 @@ class RealWindow : public testing::Test {
 
 constexpr Point hintButton{166, 705};
 constexpr Point rightAnswerOf97{888, 491};
+
+TEST_F(RealWindow, AFirstRunGetsIntoLevel1AndDragsATile) {
+  using quillby::level1::slotPoints;
+  launch();
+  ASSERT_TRUE(pressPlay());
+  flick(slotPoints.front(), slotPoints.back());
+  EXPECT_TRUE(logs("Item No ")) << "a held tile logs each move";
+  EXPECT_TRUE(logs("ccp(POSX*722,POSY*260)")) << "the drop is logged with its point";
+}
 
 TEST_F(RealWindow, ProgressOutlivesAKill) {
   saveProgressAt(97);

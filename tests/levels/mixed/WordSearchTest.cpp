@@ -46,6 +46,15 @@ TEST(WordSearch, AWobblySwipeFindsEachWordOnce) {
   }
 }
 
+TEST(WordSearch, ACancelledSwipeDoesNotSpoilTheNext) {
+  Game game;
+  game.start(10);
+  game.down(words.front().letterPoints.front());
+  game.cancel();
+  swipe(game, words.back());
+  EXPECT_TRUE(game.shows("Level10_Ring"));
+}
+
 TEST(WordSearch, WantsEveryLetterInOrderInOneTouch) {
   const struct {
     std::vector<std::vector<int>> touches;  ///< The letters of "queen" on which each touch is seen.

@@ -8,9 +8,27 @@ Numbered<Sprite> BoardLevel::addAtHome(const std::string& pattern, int z) {
   return addNumbered(pattern, {board.homePoints.begin(), board.homePoints.end()}, z);
 }
 
-int BoardLevel::cellUnder(const Node& node) const {
+void BoardLevel::put(int piece, Point place) {
+  places[piece - 1] = place;
+  pieces[piece].stopAllActions();
+  pieces[piece].setPosition(place);
+}
+
+void BoardLevel::send(int piece, Point place, Seconds duration, Ease ease) {
+  places[piece - 1] = place;
+  glide(pieces[piece], place, duration, ease);
+}
+
+int BoardLevel::cellAt(Point point) const {
   for (int cell = 1; cell <= cellCount(); ++cell) {
-    if (standsOn(node, board.cells[cell - 1])) return cell;
+    if (cellPoint(cell) == point) return cell;
+  }
+  return 0;
+}
+
+int BoardLevel::tenantOf(int cell) const {
+  for (int k = 1; k <= pieces.size(); ++k) {
+    if (k != selectedPiece && placeOf(k) == cellPoint(cell)) return k;
   }
   return 0;
 }

@@ -3,8 +3,9 @@
 namespace quillby {
 
 void MarkedBoard::onDrop() {
+  const int vacatedCell = cellAt(placeOf(selectedPiece));
   if (const int cell = freeCellMet(); cell != 0) {
-    heldPiece().setPosition(cellPoint(cell));
+    put(selectedPiece, cellPoint(cell));
     offScreenPark(cellMarks[cell], markPark);
     didPlace();
   } else {

@@ -11,13 +11,10 @@ class MarkedBoard : public BoardLevel {
   MarkedBoard(const BoardDef& layout, Point farAway) : BoardLevel(layout), markPark(farAway) {}
 
   /// The held piece has been set on a cell.
-  virtual void didPlace() = 0;
+  virtual void didPlace() {}
 
-  /// The held piece has met no free cell.
+  /// The held piece has met no free cell, and needs a place off the board.
   virtual void sendHome() = 0;
-
-  /// Notes the cell, if any, that the piece just picked is about to leave.
-  void noteVacatedCell() { vacatedCell = cellUnder(heldPiece()); }
 
   Numbered<Sprite> cellMarks;
 
@@ -26,7 +23,6 @@ class MarkedBoard : public BoardLevel {
   int freeCellMet() const;
 
   Point markPark;
-  int vacatedCell = 0;
 };
 
 }  // namespace quillby

@@ -37,21 +37,19 @@ void OustingBoard::onDrop() {
     willTryTarget();
     if (heldPiece().boundingBox().contains(hiddenTargets[k].position())) return fill(k);
   }
-  sendBack(heldPiece());
+  sendBack(selectedPiece);
 }
 
 void OustingBoard::fill(int cell) {
-  for (Sprite* piece : pieces) {
-    if (piece != &heldPiece() && cellUnder(*piece) == cell) sendBack(*piece);
-  }
-  heldPiece().setPosition(cellPoint(cell));
+  if (cellTaken(cell)) sendBack(tenantOf(cell));
+  put(selectedPiece, cellPoint(cell));
   heldPiece().setZOrder(restingZ);
   didFill(cell);
 }
 
-void OustingBoard::sendBack(Sprite& piece) {
-  piece.run(action::moveTo(0.3, homePoint, Ease::backOut));
-  piece.setZOrder(restingZ);
+void OustingBoard::sendBack(int piece) {
+  send(piece, placeOf(selectedPiece), 0.3, Ease::backOut);
+  pieces[piece].setZOrder(restingZ);
 }
 
 }  // namespace quillby

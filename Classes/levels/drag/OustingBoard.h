@@ -14,6 +14,7 @@ class OustingBoard : public BoardLevel {
   /// Adds the invisible sprites that drops aim at: one on each cell, and any beyond those off the screen.
   void addHiddenTargets(const std::string& pattern, int count);
 
+  // For what a level logs along the way.
   virtual void willTryTarget() {}
   virtual void didFill(int /*cell*/) {}
   virtual void willFail() {}
@@ -24,7 +25,9 @@ class OustingBoard : public BoardLevel {
 
   void judge();
   void fill(int cell);
-  void sendBack(Sprite& piece);
+
+  /// Sends a piece to the place that the held one came from.
+  void sendBack(int piece);
 
   Numbered<Sprite> hiddenTargets;
 };

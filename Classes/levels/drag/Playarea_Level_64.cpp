@@ -18,15 +18,16 @@ class Playarea_Level_64 final : public MarkedBoard {
   void Create_PlayArea() override {
     addPicture({"level64_Puzzle-frame.png", level64::boardAt});
     okButton = &addPicture({"Level24_main_OK_Button.png", {845, 455}});
-    for (const Cell& cell : level64::cells)
+    for (const Cell& cell : level64::cells) {
       cellMarks.add(addPicture({"level64_Dotted-line.png", cell.at, 1}));
+    }
     addPicture({"level64_Penal.png", level64::trayAt});
     pieces = addAtHome("level64_Block-%d.png", 1);
   }
 
   void onPress() override {
     if (isTouched(*okButton)) judge();
-    if (pickPiece({.sound = sound::blockTap, .lastHitWins = true})) noteVacatedCell();
+    pickPiece({.sound = sound::blockTap, .lastHitWins = true});
   }
 
   void judge() {
@@ -35,8 +36,7 @@ class Playarea_Level_64 final : public MarkedBoard {
     showFailure();
   }
 
-  void didPlace() override { heldPiece().stopAllActions(); }
-  void sendHome() override { glide(heldPiece(), homeOf(selectedPiece), 0.5, Ease::backInOut); }
+  void sendHome() override { send(selectedPiece, homeOf(selectedPiece), 0.5, Ease::backInOut); }
 };
 
 REGISTER_LEVEL(Playarea_Level_64);

@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "Classes/levels/drag/BoardLevel.h"
 #include "Classes/levels/drag/Level69Layout.h"
 
@@ -48,16 +46,14 @@ class Playarea_Level_69 final : public BoardLevel {
   void onDrop() override {
     heldPiece().setZOrder(restingZ);
     log("%d", selectedPiece);
-    std::ranges::replace(tenants, selectedPiece, 0);
-    glide(heldPiece(), claimCell().value_or(homeOf(selectedPiece)), 0.5, Ease::backInOut);
+    send(selectedPiece, freeCellMet().value_or(homeOf(selectedPiece)), 0.5, Ease::backInOut);
   }
 
-  /// Gives the held tile the first cell that it meets, unless that one is taken.
-  std::optional<Point> claimCell() {
+  /// The first cell that the held tile meets, unless that one is taken.
+  std::optional<Point> freeCellMet() const {
     for (int cell = 1; cell <= cellCount(); ++cell) {
       if (!heldPiece().boundingBox().intersects(MouseBoardCellTable[cell - 1])) continue;
-      if (tenants[cell - 1] != 0) break;
-      tenants[cell - 1] = selectedPiece;
+      if (cellTaken(cell)) break;
       return cellPoint(cell);
     }
     return std::nullopt;
@@ -73,9 +69,6 @@ class Playarea_Level_69 final : public BoardLevel {
     setTouchEnabled(false);
     BoardLevel::CompletionParticle();
   }
-
-  /// For each cell, the tile that stands on it or is gliding into it, or 0.
-  std::array<int, level69::cells.size()> tenants{};
 };
 
 REGISTER_LEVEL(Playarea_Level_69);

@@ -39,17 +39,20 @@ class Playarea_Level_71 final : public BoardLevel {
   void onPress() override { pickPiece({.skipsMoving = true, .raiseTo = heldZ}); }
 
   void onDrop() override {
-    const bool pickedInGrid = homePoint != homeOf(selectedPiece);
+    const bool pickedInGrid = isLocationInGrid(homePoint);
     const std::optional<Point> cell = freeCellCovered();
     if (pickedInGrid) --placedCount;
     if (cell) ++placedCount;
     heldPiece().setZOrder(restingZ);
-    glide(heldPiece(), cell.value_or(homeOf(selectedPiece)), 0.2);
+    send(selectedPiece, cell.value_or(homeOf(selectedPiece)), 0.2);
   }
 
+  bool isLocationInGrid(Point restingPoint) const { return cellAt(restingPoint) != 0; }
+
   std::optional<Point> freeCellCovered() const {
-    for (const Cell& cell : level71::cells) {
-      if (heldPiece().boundingBox().contains(cell.at) && isBlockEmpty()) return cell.at;
+    for (int cell = 1; cell <= cellCount(); ++cell) {
+      const Point at = cellPoint(cell);
+      if (heldPiece().boundingBox().contains(at) && isBlockEmpty() && !cellTaken(cell)) return at;
     }
     return std::nullopt;
   }

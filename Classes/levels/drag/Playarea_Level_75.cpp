@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "Classes/levels/drag/BoardLevel.h"
 #include "Classes/levels/drag/Level75Layout.h"
 
@@ -48,18 +46,15 @@ class Playarea_Level_75 final : public BoardLevel {
   void onDrop() override {
     for (int slot = 1; slot <= letterSlots.size(); ++slot) {
       if (letterSlots[slot].boundingBox().contains(heldPiece().position()) && Check_Position(slot)) {
-        return glide(heldPiece(), cellPoint(slot), slideTime);
+        return send(selectedPiece, cellPoint(slot), slideTime);
       }
     }
     heldPiece().setZOrder(0);
-    glide(heldPiece(), homeOf(selectedPiece), slideTime);
+    send(selectedPiece, homeOf(selectedPiece), slideTime);
   }
 
   /// Whether the slot is free for the held tile.
-  bool Check_Position(int slot) const {
-    return std::ranges::none_of(
-        pieces, [&](const Sprite* tile) { return tile != &heldPiece() && cellUnder(*tile) == slot; });
-  }
+  bool Check_Position(int slot) const { return !cellTaken(slot); }
 
   Numbered<Sprite> letterSlots;
 };

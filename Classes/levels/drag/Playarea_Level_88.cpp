@@ -36,7 +36,6 @@ class Playarea_Level_88 final : public MarkedBoard {
     for (int k = 1; k <= pieces.size(); ++k) {
       if (isTouched(trayPieces[k]) || isTouched(pieces[k])) selectedPiece = k;
     }
-    if (selectedPiece != 0) noteVacatedCell();
   }
 
   void judge() {
@@ -59,7 +58,7 @@ class Playarea_Level_88 final : public MarkedBoard {
 
   void sendHome() override {
     heldPiece().setZOrder(trayZ);
-    offScreenPark(heldPiece(), parked);
+    put(selectedPiece, parked);
     heldTrayPiece().setPosition(homeOf(selectedPiece));
     heldTrayPiece().setVisible(true);
   }

@@ -113,6 +113,13 @@ void play(Game& game, const Solution& solution) {
   game.wait(0.6);
 }
 
+/// A drag so quick that whatever was gliding before it still is.
+void toss(Game& game, Point from, Point to) {
+  game.down(from);
+  game.move(to);
+  game.up(to);
+}
+
 Solution exchanged(Solution solution, std::pair<int, int> moves) {
   std::swap(solution.moves[moves.first].picture, solution.moves[moves.second].picture);
   return solution;
@@ -189,6 +196,24 @@ TEST(BoardLevel, RefusesATakenCellUntilItIsLeft) {
   }
 }
 
+TEST(BoardLevel, KeepsACellForThePieceThatIsGlidingIntoIt) {
+  const struct {
+    int level;
+    Point firstHome, firstDrop, secondHome, secondDrop;
+    const char* second;
+  } cases[]{{69, {298, 280}, {520, 490}, {448, 280}, {520, 490}, "level69_Block-2"},
+            {71, {95, 240}, {729, 485}, {940, 490}, {645, 485}, "level71_Extra Letters_4"},
+            {75, {178, 153}, {540, 415}, {328, 153}, {512, 385}, "level75_Penal_Lettrs_2"}};
+  for (const auto& [level, firstHome, firstDrop, secondHome, secondDrop, second] : cases) {
+    Game game;
+    game.start(level);
+    toss(game, firstHome, firstDrop);
+    toss(game, secondHome, secondDrop);
+    game.wait(0.6);
+    EXPECT_EQ(waiting(game, second), secondHome) << level;
+  }
+}
+
 TEST(BoardLevel, ASecondFingerNeitherPicksNorDrops) {
   for (const int level : {71, 75}) {
     SCOPED_TRACE(level);
@@ -228,6 +253,41 @@ TEST(OustingBoard, SendsTheOustedPieceToWhereTheNewcomerWasPicked) {
   EXPECT_EQ(game.timesLogged("i is 1"), 2);
 }
 
+TEST(OustingBoard, OustsAPieceThatIsStillGlidingIntoTheCell) {
+  Game game;
+  game.start(52);
+  game.carry({294, 566}, {717, 459});
+  toss(game, {717, 459}, {900, 600});
+  toss(game, {294, 366}, {717, 459});
+  game.wait(0.6);
+  EXPECT_EQ(game.placeOf("Level52_Object-3"), (Point{717, 459}));
+  EXPECT_EQ(game.placeOf("Level52_Object-1"), (Point{294, 366}));
+}
+
+TEST(OustingBoard, APieceCaughtOnItsWayBackIsNotLeftBesideItsCell) {
+  Game game;
+  game.start(52);
+  game.carry({294, 566}, {717, 459});
+  toss(game, {717, 459}, {900, 600});
+  game.wait(0.2);
+  game.carry(game.placeOf("Level52_Object-1"), {900, 600});
+  EXPECT_EQ(game.placeOf("Level52_Object-1"), (Point{717, 459}));
+}
+
+TEST(MarkedBoard, FreesOnlyTheCellOfThePieceThatIsDragged) {
+  constexpr Point cell{377, 402};
+  constexpr Point homeOfThird{352, 142};
+  Game game;
+  game.start(64);
+  game.carry({132, 142}, cell);
+  // The refused block is caught while it still covers the placed one, so the touch hits both.
+  toss(game, {242, 142}, cell);
+  game.carry(cell, {100, 400});
+  game.carry(homeOfThird, cell);
+  EXPECT_EQ(game.placeOf("level64_Block-1"), cell);
+  EXPECT_EQ(game.placeOf("level64_Block-3"), homeOfThird);
+}
+
 TEST(MarkedBoard, KeepsAWaitingPieceThatIsOnlyTapped) {
   Game game;
   game.start(88);
@@ -248,19 +308,25 @@ TEST(MarkedBoard, OnlyLevel88StopsTheClockOnAWrongBoard) {
   }
 }
 
-TEST(MouseBoard, KeepsACellForTheTileThatIsGlidingIntoIt) {
+TEST(MouseBoard, TakesATileBackIntoItsOwnCell) {
   Game game;
   game.start(69);
-  for (const Point home : {Point{298, 280}, {448, 280}}) {
-    game.down(home);
-    game.move({520, 490});
-    game.up({520, 490});
-  }
-  game.wait(0.6);
-  EXPECT_EQ(game.placeOf("level69_Block-2"), (Point{448, 280}));
-
+  game.carry({298, 280}, {543, 522});
   game.carry({543, 522}, {550, 515});
   EXPECT_EQ(game.placeOf("level69_Block-1"), (Point{543, 522}));
+}
+
+TEST(LetterSquare, CountsOnceATileThatIsMovedByItsOutermostEdge) {
+  Game game;
+  game.start(71);
+  Solution solution = solutions().at(71);
+  const Move first = solution.moves.front();
+  solution.moves.erase(solution.moves.begin());
+
+  game.carry(waiting(game, numbered(solution.pieces, first.picture)), {390, 390});
+  game.carry({337, 390}, first.to);
+  play(game, solution);
+  EXPECT_TRUE(game.hasWon());
 }
 
 TEST(LetterSquare, KeepsItsDiagonalAndWinsOnlyOnceTheLastTileIsLetGo) {

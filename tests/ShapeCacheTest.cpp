@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "tools/Driver.h"
 
 namespace quillby {
 namespace {
@@ -130,6 +131,14 @@ TEST_F(ShapeCacheTest, ReportsABodyThatItDoesNotHave) {
   EXPECT_THAT(build("ball"), IsEmpty());
   EXPECT_FALSE(cache.anchorPointForShape("ball"));
   EXPECT_THAT(faults, ElementsAre(HasSubstr("ball"), HasSubstr("ball")));
+}
+
+TEST_F(ShapeCacheTest, AMissingFileIsReportedAndLeavesEarlierBodies) {
+  const Driver withAssets;
+  cache.addShapesWithFile("Level3Physics.plist");
+  cache.addShapesWithFile("Nowhere.plist");
+  EXPECT_THAT(build("Train_font_circle"), testing::Not(IsEmpty()));
+  EXPECT_THAT(faults, testing::Contains("Nowhere.plist: Shape-file not found"));
 }
 
 TEST_F(ShapeCacheTest, ABadFileOrBodyIsReportedAndLeavesEarlierBodies) {

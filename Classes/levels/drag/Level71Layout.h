@@ -30,22 +30,14 @@ inline constexpr auto cells = [] {
   return all;
 }();
 
+// clang-format off
 /// The tiles of the diagonal start on their cells.
-inline constexpr std::array<engine::Point, cells.size()> homePoints{{cellAt(0, 0).at,
-                                                                     {95, 240},
-                                                                     {940, 490},
-                                                                     {825, 365},  //
-                                                                     {220, 240},
-                                                                     cellAt(1, 1).at,
-                                                                     {95, 365},
-                                                                     {95, 490},  //
-                                                                     {825, 490},
-                                                                     {220, 365},
-                                                                     cellAt(2, 2).at,
-                                                                     {825, 240},  //
-                                                                     {940, 365},
-                                                                     {220, 490},
-                                                                     {940, 240},
-                                                                     cellAt(3, 3).at}};
+inline constexpr std::array<engine::Point, cells.size()> homePoints{{
+    cellAt(0, 0).at, {95, 240}, {940, 490}, {825, 365},
+    {220, 240}, cellAt(1, 1).at, {95, 365}, {95, 490},
+    {825, 490}, {220, 365}, cellAt(2, 2).at, {825, 240},
+    {940, 365}, {220, 490}, {940, 240}, cellAt(3, 3).at,
+}};
+// clang-format on
 
 }  // namespace quillby::level71

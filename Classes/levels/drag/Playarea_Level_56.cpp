@@ -22,8 +22,9 @@ class Playarea_Level_56 final : public DragToAnswer {
     addPicture({"Level56_Frame.png", frameCentre});
     gapMarker = &addPicture({"Level56_Object-1.png", gapCentre});
     gapMarker->setVisible(false);
-    for (const Point at : tilePoints)
+    for (const Point at : tilePoints) {
       addPicture({"Level56_Object-Background.png", at}).setScaleY(tileStretch);
+    }
     pieces = addNumbered("Level56_Object-%d.png", tilePoints);
   }
 

@@ -55,8 +55,9 @@ class Playarea_Level_81 final : public DragLevel {
     if (!hankyCovers[selectedPiece].boundingBox().intersects(hankyCovers[twin].boundingBox())) return;
     spinAway(selectedPiece);
     spinAway(twin);
+    pairMatched.set(kindOf(selectedPiece) - 1);
     letGo();
-    if (++pairsMatched == hankyCount / 2) succeedAfter(0.2);
+    if (pairMatched.all()) succeedAfter(0.2);
   }
 
   void spinAway(int k) {
@@ -79,7 +80,7 @@ class Playarea_Level_81 final : public DragLevel {
 
   Numbered<Sprite> hankyCovers;
   std::bitset<hankyCount> pieceMoved;
-  int pairsMatched = 0;
+  std::bitset<hankyCount / 2> pairMatched;
 };
 
 REGISTER_LEVEL(Playarea_Level_81);

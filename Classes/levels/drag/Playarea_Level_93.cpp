@@ -30,8 +30,9 @@ class Playarea_Level_93 final : public SwapDrag {
     addPictures({{"level93_Background-Frame.png", boardCentre},
                  {"level93_Left-Side-Image.png", patternCentre},
                  {"level93_Right Side background.png", matCentre}});
-    for (const int kind : hankyKinds())
+    for (const int kind : hankyKinds()) {
       pieces.add(addPicture({numbered("level93_Hankies-%d.png", kind), {}}));
+    }
     layOut({7, 5, 6, 8, 13, 14, 16, 15, 1, 2, 3, 4, 9, 10, 12, 11});
   }
 

@@ -21,8 +21,8 @@ class Playarea_Level_40 final : public LevelFrame {
     okButton = &addPicture({"Level40_OK_Button.png", {526, 200}});
     popIn(*okButton);
     for (const float x : {280.0F, 533.0F, 775.0F}) {
-      popIn(
-          shownObjects.add(addPicture({numbered(objectPictures, shownIds[shownObjects.size()]), {x, 412}})));
+      const int id = shownIds[shownObjects.size()];
+      popIn(shownObjects.add(addPicture({numbered(objectPictures, id), {x, 412}})));
     }
 
     std::vector<Point> points;

@@ -48,15 +48,26 @@ class Playarea_Level_49 final : public LevelFrame {
 
   void Create_PlayArea() override {
     for (int i = 0; i < cardCount; ++i) {
-      const int dealtTo = CardLayoutTable[i];
+      const Point at = cellPoint(i);
       const int number = i % pairCount + 1;
-      Sprite& picture = addPicture({numbered("Level49_%d.png", number), cellPoint(dealtTo), 1});
-      picture.setTag(1000 + number);
-      picture.setScaleX(0);
-      cards[dealtTo].picture = &picture;
-      cards[i].cover = &addPicture({"Level49_Front-Card.png", cellPoint(i), 2});
-      cards[dealtTo].mark = &addPicture({"Level49_Hidden.png", cellPoint(dealtTo)});
-      cards[i].base = &addPicture({"Level49_Back-Card.png", cellPoint(i)});
+      cards[i] = {.picture = &addPicture({numbered("Level49_%d.png", number), at, 1}),
+                  .cover = &addPicture({"Level49_Front-Card.png", at, 2}),
+                  .mark = &addPicture({"Level49_Hidden.png", at}),
+                  .base = &addPicture({"Level49_Back-Card.png", at})};
+      cards[i].picture->setTag(1000 + number);
+      cards[i].picture->setScaleX(0);
+    }
+    RND_CARD_POSITION();
+  }
+
+  /// Deals the pictures, each with its mark, to their cells. The deal is the same in every game.
+  void RND_CARD_POSITION() {
+    const auto deck = cards;
+    for (int j = 0; j < cardCount; ++j) {
+      Card& card = cards[CardLayoutTable[j]];
+      card.picture = deck[j].picture;
+      card.mark = deck[j].mark;
+      for (Sprite* dealt : {card.picture, card.mark}) dealt->setPosition(card.base->position());
     }
   }
 

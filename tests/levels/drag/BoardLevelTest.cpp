@@ -324,7 +324,8 @@ TEST(LetterSquare, CountsOnceATileThatIsMovedByItsOutermostEdge) {
   solution.moves.erase(solution.moves.begin());
 
   game.carry(waiting(game, numbered(solution.pieces, first.picture)), {390, 390});
-  game.carry({337, 390}, first.to);
+  game.carry({337, 390}, {684, 390});
+  game.carry({737, 390}, first.to);
   play(game, solution);
   EXPECT_TRUE(game.hasWon());
 }

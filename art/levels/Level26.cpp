@@ -26,32 +26,43 @@ Drawing board() {
       all += arrow({-11, 0}, {15, 0}, {.colour = white, .width = 5}).at(middle + Point{side, 2});
     }
   }
-  return all;
+  for (std::size_t k = 0; k < gridNumbers.size(); ++k) all += tile(blockSize, white).at(cellPoints[k]);
+  const Path socket = rectangle({102, 102}, 20).at(cellPoints.back());
+  return all + socket.fill(purple.darker(0.55F)) + socket.dashed(white, 4);
 }
 
-Drawing block() { return tile(blockSize, white); }
 Drawing figure(int number) { return text(std::to_string(number), 62).moved({0, 4}).around({}); }
 Drawing candidate(int number, Colour colour) {
   return wordTile(blockSize, std::to_string(number), colour, 62);
 }
 
+Drawing hand() { return icon("backhand-index-pointing-up", 62).outlined(ink, 2.5F); }
+
+Drawing dragArrow(Point from, Point to, float bend) {
+  return arrow(from, to, {.width = 9, .bend = bend, .dashed = true, .outline = ink});
+}
+
+/// It starts from no number in particular, so that it favours none.
+Drawing dragCue() {
+  return card({400, 66}, row({hand().scaled(0.7F), text("Drag a number here", 34)}, 12)).at({452, 72}) +
+         dragArrow({660, 70}, {690, 152}, -26);
+}
+
 Drawing solved() {
   Drawing all = board();
-  for (std::size_t k = 0; k < gridNumbers.size(); ++k)
-    all += block().with(figure(gridNumbers[k])).at(cellPoints[k]);
-  all += candidate(candidateNumbers[0], yellow).at(cellPoints.back());
-  for (int row = 0; row < 3; ++row) {
-    const int middle = gridNumbers[3 * row + 1];
-    const std::string sum =
-        std::to_string(middle) + " + " + std::to_string(step) + " = " + std::to_string(middle + step);
-    all += outlinedText(sum, 62, row == 2 ? yellow : white).at({900, cellPoints[3 * row].y});
-  }
-  return all;
+  for (std::size_t k = 0; k < gridNumbers.size(); ++k) all += figure(gridNumbers[k]).at(cellPoints[k]);
+  const std::string amount = std::to_string(step);
+  all += outlinedText("÷ " + amount, 60, yellow).at({442, 584}) +
+         outlinedText("+ " + amount, 60, yellow).at({582, 584});
+  all += outlinedText("35 ÷ 5 = 7", 66).at({950, 480}) + outlinedText("7 + 5 = 12", 66).at({950, 380});
+  return all + dragArrow({900, 201}, {670, 201}, 0) + candidate(candidateNumbers[0], yellow).at({960, 201}) +
+         hand().scaled(1.3F).at({1006, 142});
 }
 
 void draw(Sheet& sheet) {
-  sheet.picture("L26_Frame-Background.png", board().around(boardCentre));
-  sheet.picture("L26_Empty-Block.png", block());
+  sheet.picture("L26_Frame-Background.png", (board() + dragCue()).around(boardCentre));
+  // The board carries the blocks, since its last cell is a socket instead.
+  sheet.picture("L26_Empty-Block.png", blank(blockSize));
   sheet.picture("L26_Number-background.png", tray({136, 140}).moved({0, -3}).around({}));
   for (const int number : gridNumbers)
     sheet.picture("L26_" + std::to_string(number) + ".png", figure(number));
@@ -62,7 +73,7 @@ void draw(Sheet& sheet) {
     placed.push_back(candidate(number, yellow.lighter(0.4F)));
   }
   sheet.pictures("level26_ans_%d.png", placed);
-  sheet.hint(26, solved(), "Add 5 to the number in the middle.");
+  sheet.hint(26, solved(), "Divide by 5, add 5. Drag 12 into the gap.");
 }
 
 const Registration registration{draw};

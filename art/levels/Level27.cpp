@@ -1,33 +1,61 @@
-// Level 27: the answers ride on buses full of cats.
+// Level 27: each answer is a postcard of a bus, with girls inside and cats in the backpacks on its roof.
 
 #include "art/kit/Kit.h"
+#include "art/levels/scenes/Props.h"
 
 namespace art {
 namespace {
 
-Drawing wheel(float x) {
-  return (circle(22).fill(palette::ink) + circle(10).fill(palette::cream)).at({x, -68});
-}
+using namespace palette;
+using namespace props;
+
+Drawing wheel(float x) { return dot({x, -44}, 17, ink) + dot({x, -44}, 8, cream); }
 
 Drawing window(float x, std::string_view passenger) {
-  const Path glass = rectangle({54, 52}, 9);
-  return (glass.fill(palette::paleBlue) + icon(passenger, 46).at({0, -5})).clipped(glass).at({x, 48});
+  const Path glass = rectangle({40, 42}, 7);
+  return (glass.fill(white) + icon(passenger, 36).at({0, -3})).clipped(glass).at({x, 12});
 }
 
-Drawing bus(int number) {
-  const Path body(
-      "M-106 -52 V64 Q-106 88 -82 88 H66 Q94 88 98 60 L106 6 V-52 Q106 -68 90 -68 H-90 Q-106 -68 -106 -52 Z");
-  const Drawing sign = rectangle({164, 56}, 12).fill(palette::cream).with(text(std::to_string(number), 50));
-  const Drawing skirt = rectangle({220, 20}).at({0, -60}).fill(palette::orange);
-  return (body.fill(palette::yellow) + skirt).clipped(body) + window(-66, "grinning-cat") +
-         window(-4, "cat-face") + window(58, "girl") + sign.at({-4, -14}) +
-         ellipse({12, 20}).fill(palette::white).at({97, -24}) +
-         ellipse({8, 18}).fill(palette::red).at({-99, -24}) + wheel(-58) + wheel(58);
+Drawing catInBackpack(float x, Colour colour) {
+  const Drawing bag = strokes("M-17 26 Q-29 16 -17 5", colour.darker(0.4F), 4) +
+                      slab({-19, 0, 38, 34}, colour, 9) + slab({-12, 5, 24, 15}, colour.lighter(0.5F), 4) +
+                      strokes("M-8 15 H8", colour.darker(0.4F), 2);
+  return (icon("cat-face", 36).at({0, 44}) + bag).moved({x, 42});
+}
+
+/// The windscreen is left clear, so that no passenger seems to drive.
+Drawing bus(Colour paint) {
+  const Drawing body = shape(
+      "M-90 -34 V26 Q-90 42 -74 42 H62 Q80 42 84 22 L90 -10 V-34 Q90 -44 80 -44 H-80 "
+      "Q-90 -44 -90 -34 Z",
+      paint);
+  const Drawing trim = slab({-90, -44, 180, 12}, paint.darker(0.25F)) + slab({-90, -22, 180, 5}, white) +
+                       slab({56, -9, 40, 42}, paleBlue, 7) + oval({88, -25}, {14, 14}, yellow);
+  return catInBackpack(-54, pink) + catInBackpack(-4, teal) + catInBackpack(46, purple.lighter(0.15F)) +
+         body + trim.within(body) + window(-62, "girl-medium") + window(-17, "girl-light") +
+         window(28, "girl-dark") + wheel(-50) + wheel(50);
+}
+
+Drawing outing(Colour paint) {
+  const Drawing country = slab({-100, -84, 200, 216}, downwards(rgb(0x9ADCFF), white)) +
+                          oval({-60, -40}, {220, 130}, green.lighter(0.4F)) +
+                          oval({80, -40}, {180, 100}, green) + slab({-100, -84, 200, 42}, rgb(0x69738C)) +
+                          lined(slab({0, 0, 24, 4}, white, 2), {-80, -73}, {80, -73}, 5);
+  return print(country + bus(paint), {-99, -84, 198, 212});
+}
+
+Drawing answer(int legs, Colour paint) {
+  return card({218, 312}).with(outing(paint), {0, 40}).with(text(std::to_string(legs), 62), {0, -105});
 }
 
 void draw(Sheet& sheet) {
-  for (const int legs : {0, 70, 140, 10990}) sheet.picture("L27_" + std::to_string(legs) + ".png", bus(legs));
-  sheet.hint(27, ticked(bus(0).padded(20)), "A bus has wheels, not legs!");
+  for (const auto& [legs, paint] : {std::pair{0, red}, {70, blue}, {140, orange}, {10990, purple}}) {
+    sheet.picture("L27_" + std::to_string(legs) + ".png", answer(legs, paint));
+  }
+  const Drawing wheels = copies(ringMark({54, 54}, yellow), {{-50, -44}, {50, -44}});
+  sheet.hint(
+      27, row({(bus(red).outlined(white, 3) + wheels).scaled(1.7F), ticked(answer(0, red).padded(14))}, 40),
+      "A bus has wheels, not legs!");
 }
 
 const Registration registration{draw};

@@ -5,6 +5,7 @@
 #include "Classes/levels/drag/Level28Layout.h"
 #include "art/kit/Kit.h"
 #include "art/levels/Interlock.h"
+#include "art/levels/SeaLife.h"
 
 namespace art {
 namespace {
@@ -43,8 +44,10 @@ Drawing kelp(Point root, float height, Colour colour) {
 
 Drawing seaBed() {
   constexpr Colour sand = rgb(0xFFE2A0);
-  Drawing all = kelp({186, 160}, 210, palette::green) + kelp({428, 150}, 110, rgb(0x7BD85A)) +
+  Drawing all = Path("M162 190 V268 Q196 274 206 250 L216 190 Z").fill(rgb(0x6A7DB0)) +
+                kelp({184, 250}, 130, palette::green) + kelp({428, 150}, 110, rgb(0x7BD85A)) +
                 kelp({836, 150}, 170, palette::green) + kelp({682, 150}, 70, rgb(0x7BD85A));
+  all += Path("M162 170 V204 Q200 212 250 204 Q286 198 296 170 Z").fill(rgb(0x7C8FC0));
   all += Path("M162 108 V196 Q240 204 320 170 Q420 140 520 172 Q620 204 700 172 Q790 150 862 180 V108 Z")
              .fill(sand);
   all += Path("M162 108 V134 Q260 150 380 124 Q520 104 660 124 Q780 142 862 126 V108 Z")
@@ -87,13 +90,13 @@ struct Part {
 };
 
 std::array<Part, holes.size()> parts() {
-  return {{{heart(84), recolouredIcon("tropical-fish", 58, palette::orange)},
-           {rectangle({74, 74}, 10), treasureChest().scaled(0.74F)},
-           {regularPolygon(5, 46, 8), icon("crab", 66)},
-           {regularPolygon(4, 46, 8), icon("blowfish", 60)},
-           {regularPolygon(6, 43, 6), recolouredIcon("octopus", 64, palette::purple)},
-           {ellipse({86, 66}), icon("turtle", 76)},
-           {circle(38), recolouredIcon("jellyfish", 60, palette::pink)}}};
+  return {{{regularPolygon(4, 45, 10), icon("blowfish", 44)},
+           {rectangle({70, 70}, 8), treasureChest().scaled(0.56F)},
+           {regularPolygon(5, 42, 6), smilingCrab().scaled(0.52F)},
+           {circle(35), recolouredIcon("jellyfish", 48, palette::pink)},
+           {regularPolygon(6, 42, 5), smilingOctopus(palette::purple.lighter(0.15F)).scaled(0.54F)},
+           {ellipse({80, 58}), icon("turtle", 56)},
+           {heart(76), recolouredIcon("tropical-fish", 40, palette::orange)}}};
 }
 
 void draw(Sheet& sheet) {
@@ -107,21 +110,21 @@ void draw(Sheet& sheet) {
   std::vector<Drawing> pieces;
   for (std::size_t i = 0; i < cuts.size(); ++i) {
     const Path shape = cuts[i].shape.moved(holes[i]);
-    // The creature's ghost on the floor of the hole is a second clue, beside the shape.
-    punched +=
-        (shape.fill(palette::cream) + cuts[i].creature.at(holes[i]).silhouette(palette::edge.lighter(0.3F)) +
-         shape.stroke(palette::edge.darker(0.3F), 5))
-            .clipped(shape);
-    solved += shape.stroke(palette::white, 4);
-    pieces.push_back(reef.cutOut(shape).around(holes[i]));
+    punched += (shape.fill(palette::cream) + shape.stroke(palette::edge.darker(0.3F), 5)).clipped(shape);
+    const Drawing piece = (reef + shape.stroke(palette::white, 5)).cutOut(shape);
+    solved += piece;
+    pieces.push_back(piece.around(holes[i]));
   }
 
-  sheet.picture("L28_Frame Background.png", rectangleOver(framed).fill(palette::edge).around(pictureAt));
-  sheet.picture("L28_Frame.png", woodenSurround(framed, 14).around(pictureAt));
-  sheet.picture("L28_Cutted-Image.png", punched.around(pictureAt));
+  // One of the three layers carries everything, which saves the memory of the other two.
+  sheet.picture("L28_Frame Background.png", blank({8, 8}));
+  sheet.picture("L28_Frame.png", blank({8, 8}));
+  sheet.picture(
+      "L28_Cutted-Image.png",
+      (rectangleOver(framed).fill(palette::edge) + punched + woodenSurround(framed, 14)).around(pictureAt));
   sheet.picture("L27_Penal.png", tray({688, 106}));
   sheet.pictures("L27_P%d.png", pieces);
-  sheet.hint(28, solved + woodenSurround(sea, 12), "Each part has the same shape as its hole.");
+  sheet.hint(28, solved + woodenSurround(sea, 12), "Drag each part to the hole of the same shape.");
 }
 
 const Registration registration{draw};

@@ -16,7 +16,7 @@ struct Animal {
 };
 
 constexpr Animal panda{"panda", palette::white, rgb(0x3B3548)};
-constexpr Animal fox{"fox", palette::orange, palette::brown};
+constexpr Animal bear{"bear", rgb(0xD9A066), rgb(0x7D4533)};
 
 Drawing body(const Animal& animal) {
   const Drawing leg = Path("M20 -66 V-90 H30").stroke(animal.limbs, 25);
@@ -35,12 +35,13 @@ Drawing waiting(const Animal& animal) {
   return onStage(arms + body(animal) + head(animal));
 }
 
+/// One arm strums over the instrument, and the other comes up from behind its neck.
 Drawing playing(const Animal& animal, std::string_view instrument) {
-  const Drawing arms = Path("M-34 -4 Q-58 -14 -54 -36 M34 -4 Q54 -30 48 -30").stroke(animal.limbs, 21);
-  const Drawing held = icon(instrument, 118).rotated(20).trimmed().outlined(palette::cream, 2).at({4, -36});
-  const Drawing paws =
-      circle(10).fill(animal.limbs).at({-48, -38}) + circle(10).fill(animal.limbs).at({40, -26});
-  return onStage(arms + body(animal) + head(animal) + held + paws);
+  const auto arm = [&animal](std::string_view course) { return Path(course).stroke(animal.limbs, 20); };
+  const Drawing held = icon(instrument, 124).rotated(22).trimmed().outlined(palette::cream, 2).at({10, -42});
+  const Drawing notes = icon("musical-note", 26).silhouette(palette::purple);
+  return onStage(arm("M34 -4 Q58 -22 52 -48") + body(animal) + held + arm("M52 -48 Q46 -44 42 -34") +
+                 arm("M-32 -2 Q-62 -22 -34 -42") + head(animal) + notes.at({72, 30}) + notes.at({-72, 52}));
 }
 
 Drawing sign(std::string_view symbol) { return outlinedText(symbol, 96, palette::yellow).trimmed(); }
@@ -55,7 +56,7 @@ void draw(Sheet& sheet) {
   sheet.picture("L29_3_Guitar.png", guitar);
   sheet.picture("L29_4_Equal-Sign.png", (sign("=").at(equalsSign) + vacancy).around(equalsSign));
   sheet.pictures("L29_%d.png",
-                 {playing(panda, "violin"), right, playing(fox, "guitar"), playing(panda, "banjo")});
+                 {playing(bear, "banjo"), right, playing(bear, "guitar"), playing(panda, "banjo")});
   sheet.hint(29, row({waiting(panda), sign("+"), guitar, sign("="), ticked(right)}),
              "The same panda plays the same guitar.");
 }

@@ -1,6 +1,7 @@
 // Level 34: each shape in the series has one side more.
 
 #include "art/kit/Kit.h"
+#include "art/levels/Oblique.h"
 
 namespace art {
 namespace {
@@ -18,14 +19,10 @@ Path onItsSide(int sides, float radius) {
       .transformed(Transform::turning(180.0F / static_cast<float>(sides), {}));
 }
 
-Drawing friendlyCube() {
-  const auto face = [](Colour colour) { return shape(rectangle({70, 70}), colour); };
-  return cube(62, face(palette::pink.lighter()), face(palette::pink) + smile(),
-              face(palette::pink.darker(0.1F)));
-}
+Drawing friendlyCube() { return obliqueCube(84, palette::pink) + smile(); }
 
 Drawing answer(const Drawing& figure, std::string_view name) {
-  return card({290, 196}, column({figure.fitted({130, 114}), text(name, 36)}, 4));
+  return card({290, 196}, column({figure.fitted({130, 112}), text(name, 36)}, 10));
 }
 
 Drawing withSides(const Path& outline, int sides, Colour colour, std::string_view name) {

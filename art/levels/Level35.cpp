@@ -1,4 +1,4 @@
-// Level 35: star, heart, clover, over and over, but for one heart in a clover's place.
+// Level 35: star, heart, clover, counting 1, 2, 3 over and over, but for one heart in a clover's place.
 
 #include "Classes/levels/choice_tagged/Level35Layout.h"
 #include "art/kit/Kit.h"
@@ -11,35 +11,36 @@ namespace layout = quillby::level35;
 /// Any larger, and neighbours would share taps.
 constexpr float beadSize = 58;
 
-Drawing bead(const Drawing& charm, Colour colour) {
-  return circle(beadSize / 2)
-      .fill(palette::white)
-      .with(circle(beadSize / 2 - 3).fill(colour))
-      .with(charm.fitted({38, 38}));
+/// The number tells which of two like neighbours is the one out of turn.
+Drawing bead(const Drawing& charm, int number, Colour figure, float lift) {
+  const Drawing sticker = charm.trimmed().fitted({beadSize - 4, beadSize - 4}).outlined(palette::white, 2);
+  return sticker.sized({beadSize, beadSize})
+      .with(text(std::to_string(number), {.size = 36, .colour = figure, .weight = Weight::bold}), {0, lift});
 }
 
 Drawing clover() {
-  Drawing leaves;
-  for (const float degrees : {45.0F, 135.0F, 225.0F, 315.0F}) {
-    leaves += heart(20).at({0, 10}).transformed(Transform::turning(degrees, {})).fill(palette::white);
-  }
-  return leaves;
+  const Colour leaf = palette::green.darker(0.2F);
+  Drawing all = circle(16).fill(leaf);
+  for (const float degrees : {0.0F, 120.0F, 240.0F}) all += circle(16).at(polar(15, degrees)).fill(leaf);
+  return all;
 }
 
 void draw(Sheet& sheet) {
-  const std::vector beads{bead(star(20).fill(palette::ink), palette::yellow),
-                          bead(clover(), palette::green.darker(0.1F)),
-                          bead(heart(36).fill(palette::white), palette::red)};
+  const Drawing first =
+      bead(star(30, 5, 0.62F).fill(palette::yellow, palette::yellow, 5), 1, palette::ink, -2);
+  const Drawing second = bead(heart(56).fill(palette::red), 2, palette::white, 2);
+  const Drawing third = bead(clover(), 3, palette::white, -3);
+  const std::vector beads{first, third, second};
   sheet.pictures("L35_Element-%d.png", beads);
 
   Drawing chain;
   for (const auto& [kind, at] : layout::elements) chain += beads[kind - 1].at(at);
   const Point misfit = layout::elements[layout::misfit - 1].at;
-  const Drawing pattern = card({250, 96}, row({beads[0], beads[2], beads[1]})).at({520, 310});
+  const Drawing pattern = card({290, 110}, row({first, second, third}, 10).scaled(1.3F)).at({520, 310});
   sheet.hint(35,
              chain + ringMark({84, 84}, palette::yellow).at(misfit) + pattern +
                  arrow(misfit + Point{-110, 50}, misfit + Point{-46, 20}),
-             "Star, heart, clover... This one should be a clover.");
+             "1, 2, 3, 1, 2... This one should be a 3.");
 }
 
 const Registration registration{draw};

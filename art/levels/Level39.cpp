@@ -31,9 +31,8 @@ void draw(Sheet& sheet) {
   sheet.picture("Level39_Main Object 1.png",
                 (pictureCard(size, onGrid(round)).at(firstCard + Point{30, -4}) + advice).around(firstCard));
   sheet.picture("Level39_Main-Object-2.png", pictureCard(size, onGrid(pointed)).at({22, -8}).around({}));
-  sheet.pictures("Level39_Answer-Button-%d.png",
-                 {answer(round + pointed), answer(sector(reach, 180, 270).fill(green)), answer(both),
-                  answer(round.without(wedge))});
+  sheet.pictures("Level39_Answer-Button-%d.png", {answer(round + pointed), answer(pointed.without(ball)),
+                                                  answer(both), answer(round.without(wedge))});
   sheet.hint(39,
              row({pictureCard(size, onGrid(round + pointed + both.silhouette(green))), arrow({}, {70, 0}),
                   ticked(answer(both))}),

@@ -27,10 +27,15 @@ void draw(Sheet& sheet) {
   sheet.pictures("Level42_Shape-%d.png", {answer(pinwheel(0), {-2, 0}), answer(pinwheel(35), {0, 1}),
                                           answer(pinwheel(75), {2, -4}), answer(odd, {0, 4})});
   const auto curling = [](const Drawing& wheel, float way) {
-    return column({arrow({-70 * way, 0}, {70 * way, 0}, {.bend = 20 * way}), wheel}, 8);
+    return column(
+        {arrow({-70 * way, 0}, {70 * way, 0}, {.colour = way > 0 ? white : yellow, .bend = 20 * way}),
+         card({236, 236}, wheel), way > 0 ? blank({70, 70}) : tickMark(70)},
+        12);
   };
-  sheet.hint(42, row({curling(onCard(pinwheel(0)), 1), curling(ticked(onCard(odd)), -1)}, 30),
-             "The last one curls the other way.");
+  sheet.hint(
+      42,
+      row({curling(pinwheel(0), 1), curling(pinwheel(35), 1), curling(pinwheel(75), 1), curling(odd, -1)}),
+      "The last one curls the other way.");
 }
 
 const Registration registration{draw};

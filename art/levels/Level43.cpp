@@ -40,7 +40,7 @@ void draw(Sheet& sheet) {
                  {robot(Head::square, 1, Badge::heart), robot(Head::round, 1, Badge::star),
                   robot(Head::square, 2, Badge::star), twin, robot(Head::square, 2, Badge::heart),
                   robot(Head::square, 1, Badge::star), robot(Head::round, 2, Badge::heart)});
-  sheet.hint(43, row({twin, outlinedText("=", 80), twin}, 30), "A round head, two aerials and a star.");
+  sheet.hint(43, row({twin, outlinedText("=", 80), twin}, 30), "A round head, two balls on top and a star.");
 }
 
 const Registration registration{draw};

@@ -30,21 +30,26 @@ Drawing key(const Teeth& teeth) {
   return metal.outlined(orange.darker(0.4F), 3);
 }
 
-Drawing padlock(const Drawing& inserted = {}) {
+/// Where the slot has the start of the blade.
+constexpr Point slotStart{-63, 32};
+
+Drawing padlock() {
   const Path shackle("M-72 60 V100 C-72 190 72 190 72 100 V60");
   Drawing lock = shackle.stroke(grey, 34) + shackle.stroke(grey.lighter(0.65F), 20) + tile({260, 176}, red) +
                  rectangle({196, 120}, 16).at({0, 5}).fill(cream);
   for (const Point at : {Point{-114, 72}, {114, 72}, {-114, -62}, {114, -62}})
     lock += circle(6).at(at).fill(yellow);
-  return lock +
-         (rectangleOver({-35, -10, 40, 20}).fill(ink) + blade(fitting).fill(ink) + inserted).moved({-63, 32});
+  const Drawing mouth = Path("M-67 18 L-50 10 H1 V-10 H-50 L-67 -18 Z").fill(ink);
+  return lock + (mouth + blade(fitting).fill(ink)).moved(slotStart);
 }
 
 void draw(Sheet& sheet) {
   const auto answer = [](const Teeth& teeth) { return card({234, 160}, key(teeth)); };
   sheet.picture("Level45_Main-Lock.png", padlock());
   sheet.pictures("Level45_Key-%d.png", {answer(fitting), answer({36, 18, 54}), answer({54, 36, 18})});
-  sheet.hint(45, row({padlock(key(fitting)), ticked(answer(fitting))}, 30),
+  sheet.hint(45,
+             padlock() + key(fitting).moved(slotStart - Point{290, 0}) + arrow({-212, 32}, {-142, 32}) +
+                 tickMark().at({-300, 100}),
              "The teeth go long, short, medium.");
 }
 

@@ -1,42 +1,74 @@
-// Level 48: a cube of eight blocks, and strips of six, eight, ten and seven.
+// Level 48: a cube of eight toy blocks, and strips of six, eight, ten and seven.
+
+#include <algorithm>
+#include <array>
+#include <numeric>
+#include <tuple>
 
 #include "art/kit/Kit.h"
+#include "art/levels/Oblique.h"
 
 namespace art {
 namespace {
 
 using namespace palette;
 
-/// A strip laid flat, one block further for each step: 'x' and 'y' along those axes, 'X' and 'Y' against
-/// them.
-Drawing strip(std::string_view steps) {
-  std::vector<Block> laid{{.colour = yellow}};
-  for (const char step : steps) {
-    Block next = laid.back();
-    (step == 'x' || step == 'X' ? next.x : next.y) += step == 'x' || step == 'y' ? 1 : -1;
-    next.colour = next.colour == yellow ? green : yellow;
-    laid.push_back(next);
+constexpr std::array colours{yellow, teal, pink, orange};
+
+/// Counted in blocks: x runs to the right, y up, and `depth` away from the eye.
+struct Place {
+  Point front;
+  float depth = 0;
+};
+
+/// A block on each place, all of which can be `numbered` in the order given.
+Drawing pile(const std::vector<Place>& places, float edge, bool numbered) {
+  std::vector<std::size_t> order(places.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::ranges::sort(order, {}, [&places](std::size_t i) {
+    return std::tuple{-places[i].depth, places[i].front.y, places[i].front.x};
+  });
+  Drawing all;
+  for (const std::size_t i : order) {
+    Drawing block = obliqueCube(edge, colours[i % colours.size()]);
+    if (numbered) block += text(std::to_string(i + 1), edge * 0.7F);
+    all += block.moved((places[i].front + obliqueDepth * places[i].depth) * edge);
   }
-  return card({212, 176}, blocks(laid, 30));
+  return all;
 }
 
-/// The cube, with its upper layer at height `upper`.
-Drawing wholeCube(int upper) {
-  std::vector<Block> all;
-  const auto addLayer = [&all](int z, Colour even, Colour odd) {
-    all.insert(all.end(), {{0, 0, z, even}, {1, 0, z, odd}, {0, 1, z, odd}, {1, 1, z, even}});
-  };
-  addLayer(0, green, yellow);
-  addLayer(upper, yellow, green);
-  return blocks(all, 51);
+/// An upright strip, one block further for each step: 'u'p, 'd'own or 'r'ight.
+Drawing strip(std::string_view steps, bool numbered = false) {
+  std::vector<Place> places(1);
+  for (const char step : steps) {
+    places.push_back(
+        {places.back().front + (step == 'r' ? Point{1, 0} : Point{0, step == 'u' ? 1.0F : -1.0F})});
+  }
+  return card({214, 206}, pile(places, 41, numbered));
+}
+
+/// The cube, with its far half at `farDepth` and moved `aside`.
+std::vector<Place> halves(float farDepth, float aside) {
+  return {{{0, 1}},
+          {{1, 1}},
+          {{0, 0}},
+          {{1, 0}},
+          {{aside, 0}, farDepth},
+          {{aside + 1, 0}, farDepth},
+          {{aside, 1}, farDepth},
+          {{aside + 1, 1}, farDepth}};
 }
 
 void draw(Sheet& sheet) {
-  const Drawing right = strip("YYxxxyy");
-  sheet.picture("Level48_Main-Cube.png", wholeCube(1).outlined(white, 4));
-  sheet.pictures("Level48_Cube-Button-%d.png", {strip("Yxxxy"), right, strip("YYYxxxyyy"), strip("YYYxxx")});
-  sheet.hint(48, row({wholeCube(3), outlinedText("=", 80), ticked(right.scaled(1.4F))}, 30),
-             "4 blocks below and 4 on top make 8.");
+  constexpr std::string_view eight = "uurrrdd";
+  sheet.picture("Level48_Main-Cube.png",
+                pile(halves(1, 0), 68, false).outlined(white, 4).at({0, 6}).around({}));
+  sheet.pictures("Level48_Cube-Button-%d.png",
+                 {strip("rurur"), strip(eight), strip("dddrrruuu"), strip("dddrrr")});
+  sheet.hint(
+      48,
+      row({pile(halves(2, 2), 60, true), outlinedText("=", 80), ticked(strip(eight, true).scaled(1.3F))}, 20),
+      "4 blocks in front and 4 behind make 8.");
 }
 
 const Registration registration{draw};

@@ -2,6 +2,7 @@
 
 #include "Classes/levels/mixed/Level49Layout.h"
 #include "art/kit/Kit.h"
+#include "art/levels/SeaLife.h"
 
 namespace art {
 namespace {
@@ -15,23 +16,25 @@ constexpr Size cardSize{164, 184};
 Drawing cover() {
   const Path panel = rectangle({140, 150}, 12);
   Drawing pattern = panel.fill(downwards(purple.lighter(0.12F), purple.darker(0.1F)));
-  for (int row = -3; row <= 3; ++row) {
-    for (int column = -3; column <= 3; ++column) {
-      const Point at{25 * static_cast<float>(column), 27 * static_cast<float>(row)};
-      if ((row + column) % 2 != 0) pattern += star(9).at(at).fill(white.withAlpha(0.28F));
+  for (int row = -2; row <= 2; ++row) {
+    for (int column = -2; column <= 2; ++column) {
+      const Point at{26 * static_cast<float>(column), 28 * static_cast<float>(row)};
+      if ((row + column) % 2 == 0 && std::max(std::abs(row), std::abs(column)) == 2)
+        pattern += star(9).at(at).fill(white.withAlpha(0.5F));
     }
   }
-  return card(cardSize, pattern.clipped(panel).with(questionBadge(76)));
+  return card(cardSize, pattern.with(questionBadge(76)));
 }
 
-Drawing face(std::string_view creature, Colour water) {
+Drawing face(const Drawing& creature, Colour water) {
   const Drawing panel = rectangle({140, 150}, 12).fill(downwards(water.lighter(0.8F), water.lighter(0.55F)));
-  return blank(cardSize).with(panel.with(icon(creature, 116)), {0, 5});
+  return blank(cardSize).with(panel.with(creature.fitted({120, 120})), {0, 5});
 }
 
 void draw(Sheet& sheet) {
-  const std::vector faces{face("octopus", yellow), face("tropical-fish", blue), face("crab", teal),
-                          face("spouting-whale", pink)};
+  const std::vector faces{face(smilingOctopus(purple.lighter(0.15F)), yellow),
+                          face(icon("tropical-fish"), blue), face(smilingCrab(), teal),
+                          face(icon("spouting-whale"), pink)};
   sheet.pictures("Level49_%d.png", faces);
   sheet.picture("Level49_Front-Card.png", cover());
   sheet.picture("Level49_Back-Card.png", card(cardSize));

@@ -52,20 +52,27 @@ Drawing CoveredBoard::picture() const {
     board += rectangle({side, side})
                  .at(cell.centre)
                  .fill(cell.dark ? palette::paleBlue : palette::white, palette::sky, 2);
-    if (cell.mark != '.') shape += coveredPart(cell, side).fill(colour, colour.lighter(0.6F), 3);
+    if (cell.mark != '.') shape += coveredPart(cell, side).fill(colour, colour.darker(0.55F), 2.5F);
   }
   return board + shape.outlined(colour.darker(0.55F), 3);
 }
 
 Drawing CoveredBoard::counting() const {
+  constexpr std::array pairColours{palette::yellow, palette::green, palette::blue, palette::orange};
+  const std::vector<Cell> cells = cellsOf(*this);
   Drawing marks;
-  int count = 0;
-  for (const Cell& cell : cellsOf(*this)) {
-    if (cell.mark == '#') {
-      marks += outlinedText(std::to_string(++count), side * 0.6F).at(cell.centre);
-    } else if (cell.mark != '.') {
-      marks += text("½", side * 0.42F).at(cell.centre + polar(side * 0.26F, 135 + turnOf(cell.mark)));
-    }
+  int wholes = 0;
+  for (const Cell& cell : cells) {
+    if (cell.mark == '#') marks += outlinedText(std::to_string(++wholes), side * 0.6F).at(cell.centre);
+  }
+  int halves = 0;
+  for (const Cell& cell : cells) {
+    if (cell.mark == '#' || cell.mark == '.') continue;
+    const int pair = halves++ / 2;
+    marks +=
+        coveredPart(cell, side).fill(pairColours[pair % pairColours.size()].lighter(), palette::ink, 2.5F) +
+        text(std::to_string(wholes + pair + 1), side * 0.4F)
+            .at(cell.centre + polar(side * 0.27F, 135 + turnOf(cell.mark)));
   }
   return marks;
 }

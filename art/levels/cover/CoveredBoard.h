@@ -21,7 +21,7 @@ struct CoveredBoard {
   /// The board with the shape on it, centred on the origin.
   Drawing picture() const;
 
-  /// What to lay over the picture to count the shape: numbers on the whole blocks, and a half on the others.
+  /// What to lay over the picture to count the shape: numbers, which each pair of halves shares.
   Drawing counting() const;
 
   /// An answer that is off by `error`.

@@ -28,7 +28,7 @@ void draw(Sheet& sheet) {
                          orange};
   const std::vector<Drawing> answers = dog.answers({-2, 1, -1, 0});
   sheet.picture("Level37_1-Main-Object.png",
-                card({466, 474}, dog.picture() + face()).at({0, -10}).around({}));
+                card({466, 474}, dog.picture() + face()).at({0, -24}).around({}));
   sheet.picture("Level37_Answer-Button-1.png", answers[0]);
   sheet.picture("Level37_Answer-Button-2.png", answers[1]);
   sheet.picture("Level37_Answer-Button-4.png", answers[2]);

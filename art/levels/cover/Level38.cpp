@@ -31,10 +31,10 @@ void draw(Sheet& sheet) {
                            66,
                            pink};
   sheet.picture("Level38_1 Main-Object.png",
-                card({432, 484}, column({shape.picture() + face(), legend()}, 12)).at({0, -14}).around({}));
+                card({416, 468}, column({shape.picture() + face(), legend()}, 12)).at({0, -34}).around({}));
   sheet.pictures("Level38_Answer-Button-%d.png", shape.answers({2, -1, 0, -2}));
   sheet.hint(38, row({shape.picture() + shape.counting(), ticked(shape.answer(0))}, 50),
-             "6 whole blocks and 8 halves: 6 + 4 = 10");
+             "6 whole blocks and 4 pairs of halves make 10.");
 }
 
 const Registration registration{draw};

@@ -1,5 +1,6 @@
 // Level 50: a beach, and the six things that its right copy lacks.
 
+#include "art/levels/SeaLife.h"
 #include "art/levels/scenes/Differences.h"
 #include "art/levels/scenes/Props.h"
 #include "art/shell/Scenery.h"
@@ -33,10 +34,10 @@ Drawing lighthouse() {
 
 Drawing swimmer() {
   return oval({0, -13}, {84, 18}, white.withAlpha(0.45F)) +
-         oval({0, -3}, {62, 26}, palette::pink.darker(0.15F)) +
-         strokes("M8 6 L22 14 L27 29 M-8 6 L-21 2", skin, 7) + slab({-11, -6, 22, 18}, palette::yellow, 6) +
+         oval({0, -3}, {62, 26}, palette::pink.darker(0.15F)) + slab({-11, -6, 22, 20}, palette::yellow, 6) +
          strokes("M-25 -2 Q0 -17 25 -2", palette::pink, 13) +
-         strokes("M-13 -3 l-3 -9 M13 -3 l3 -9", white, 5) + icon("girl-medium", 38).at({0, 25});
+         strokes("M-13 -3 l-3 -9 M13 -3 l3 -9", white, 5) + icon("girl-medium", 38).at({0, 30}) +
+         strokes("M10 6 Q28 4 33 22 M-10 6 Q-22 6 -27 -2", skin, 7) + dot({34, 25}, 5, skin);
 }
 
 Drawing sea() {
@@ -76,7 +77,7 @@ Drawing sunbathingPlace() {
   return towel + lined(strokes("M0 25 L20 -25", palette::teal, 10), {348, 286}, {454, 286}, 6).within(towel) +
          parasol.transformed(Transform::turning(-12, {})).moved({420, 366}) +
          icon("womans-hat", 40).at({366, 294}) + icon("sunglasses", 30).at({416, 277}) +
-         standing(icon("tropical-drink", 34), {474, 284});
+         standing(icon("beverage-box", 30), {474, 288});
 }
 
 Drawing sandcastle() {
@@ -114,8 +115,15 @@ Drawing sailingBoat() {
 }
 
 Drawing dolphin() {
-  return oval({0, -25}, {46, 9}, white.withAlpha(0.7F)) +
-         recolouredIcon("dolphin", 50, rgb(0x5B6FC0)).at({-2, 2});
+  constexpr Colour hide = rgb(0x5B6FC0);
+  const Drawing body = shape(
+      "M-31 0 Q-28 5 -23 6 C-14 24 16 22 22 -12 L29 -20 L20 -18 L12 -22 L16 -11 "
+      "C8 2 -8 0 -20 -1 Z",
+      hide);
+  return oval({14, -27}, {30, 7}, white.withAlpha(0.7F)) + shape("M-4 16 Q2 26 11 25 L9 12 Z", hide) + body +
+         strokes("M-26 -1 Q0 6 14 -8", palette::paleBlue, 5).within(body) +
+         shape("M-10 4 Q-8 -7 0 -8 L-2 4 Z", hide.darker()) + dot({-17, 7}, 2.6F, white) +
+         dot({-17.5F, 7}, 1.5F, palette::ink);
 }
 
 Drawing beachBall() {
@@ -139,7 +147,7 @@ void draw(Sheet& sheet) {
   const Differences puzzle{
       .scene = beach(),
       .things = {sailingBoat(), dolphin(), beachBall(), standing(icon("bucket", 44), {0, -22}), flag(),
-                 standing(icon("crab", 48), {0, -24})},
+                 standing(smilingCrab().scaled(0.52F), {0, -24})},
       .points = quillby::differences::level50};
   sheet.picture("Level50_Frame.png", Differences::frame());
   sheet.picture("Level50_Background.png", puzzle.leftPicture());

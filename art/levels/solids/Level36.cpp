@@ -22,14 +22,14 @@ Drawing fromAbove(const solids::Model& model) { return pictureCard({196, 190}, t
 
 void draw(Sheet& sheet) {
   const solids::Model toy = tower(regular(4, 165), solids::round(92), regular(3, 82));
-  const Drawing object = pictureCard({380, 296}, sideView(toy, 32, 40));
+  const Drawing object = pictureCard({380, 280}, sideView(toy, 32, 40));
   sheet.picture("Level36_1 Main-Object.png", object);
   sheet.pictures("Level36_Button-%d.png",
                  {fromAbove(tower(solids::round(117), regular(4, 106), regular(3, 66))),
                   fromAbove(tower(regular(4, 165), solids::round(92), regular(4, 70))), fromAbove(toy),
-                  fromAbove(tower(regular(4, 165), regular(3, 108), solids::round(42)))});
+                  fromAbove(tower(solids::round(117), regular(4, 106), regular(4, 62)))});
   sheet.hint(36, row({object, arrow({}, {70, 0}), ticked(fromAbove(toy))}),
-             "A square, a circle, a triangle and a dot.");
+             "Blue square, yellow circle, red triangle.");
 }
 
 const Registration registration{draw};

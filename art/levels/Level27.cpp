@@ -20,7 +20,7 @@ Drawing catInBackpack(float x, Colour colour) {
   const Drawing bag = strokes("M-17 26 Q-29 16 -17 5", colour.darker(0.4F), 4) +
                       slab({-19, 0, 38, 34}, colour, 9) + slab({-12, 5, 24, 15}, colour.lighter(0.5F), 4) +
                       strokes("M-8 15 H8", colour.darker(0.4F), 2);
-  return (icon("cat-face", 36).at({0, 44}) + bag).moved({x, 42});
+  return (icon("cat-face", 36).at({0, 48}) + bag).moved({x, 42});
 }
 
 /// The windscreen is left clear, so that no passenger seems to drive.

@@ -59,7 +59,7 @@ Drawing roof() {
 /// Its foot fades into the meadow of the background.
 Drawing hill() {
   const Drawing mound =
-      shape("M14 62 C70 84 50 250 170 256 H560 C676 250 656 84 712 62 Z",
+      shape("M18 58 C70 84 50 250 170 256 H560 C676 250 656 84 708 58 Z",
             Paint(Paint::Kind::downwards, {rgb(0x9BE27A), rgb(0x86DA79), rgb(0x74D37A), meadow}));
   return mound + copies(tuft(green.darker(0.1F)), {{110, 130}, {150, 96}, {600, 104}, {128, 196}}) +
          copies(flower(white), {{92, 100}, {170, 150}, {636, 92}});
@@ -93,16 +93,16 @@ Drawing keepOffSigns() {
 
 /// From the new window, below the door, and up the ladder.
 Drawing trail() {
-  const Path way("M704 226 C650 190 600 164 500 164 H310 Q238 164 238 230 V340");
+  const Path way("M698 224 C650 190 600 164 500 164 H310 Q238 164 238 230 V340");
   const Drawing dashes = way.stroke(yellow, {.width = 11, .dash = 22, .gap = 12}) +
                          polygon({{238, 378}, {216, 342}, {260, 342}}, 4).fill(yellow);
   return dashes.outlined(ink, 2.5F) +
-         icon("backhand-index-pointing-up", 60).outlined(ink, 2.5F).at({682, 166});
+         icon("backhand-index-pointing-up", 60).outlined(ink, 2.5F).at({672, 160});
 }
 
 void draw(Sheet& sheet) {
   const Drawing scene = house() + keepOffSigns() + trail();
-  const Drawing advice = card({440, 54}, text("Drag the window along the trail.", 27)).at({400, 110});
+  const Drawing advice = card({440, 54}, text("Drag the window along the trail.", 27)).at({380, 110});
   sheet.picture("L30_House.png", (scene + advice).around(houseCentre));
   sheet.picture("L30_Window_House.png", emptyFrame().at(fittedWindowPoint).around(brokenWindowPoint));
   sheet.picture("L30_Windoe-Background.png", card({130, 130}));

@@ -30,7 +30,7 @@ struct Season {
 
 constexpr std::array<Season, 4> seasons{{
     {3, paleBlue, rgb(0x8FDB6E), "rabbit", "tulip", "baby-chick"},
-    {6, rgb(0x7FD4FF), rgb(0xFFE3A3), "umbrella-on-ground", "sun-with-face", "bucket"},
+    {6, rgb(0x7FD4FF), rgb(0xFFE3A3), "palm-tree", "sun-with-face", "bucket"},
     {9, rgb(0xFFE9B8), rgb(0xE8B058), "hedgehog", "maple-leaf", "mushroom"},
     {10, rgb(0xC9D3EA), rgb(0x7FB89A), "umbrella-with-rain-drops", "cloud-with-rain", "snail"},
 }};

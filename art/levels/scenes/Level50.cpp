@@ -146,14 +146,23 @@ Drawing flag() {
 void draw(Sheet& sheet) {
   const Differences puzzle{
       .scene = beach(),
-      .things = {sailingBoat(), dolphin(), beachBall(), standing(icon("bucket", 44), {0, -22}), flag(),
-                 standing(smilingCrab().scaled(0.52F), {0, -24})},
+      .things = {sailingBoat(), dolphin().moved({-4, 0}), beachBall(), standing(icon("bucket", 44), {0, -22}),
+                 flag(), standing(smilingCrab().scaled(0.52F), {0, -24})},
       .points = quillby::differences::level50};
-  sheet.picture("Level50_Frame.png", Differences::frame());
-  sheet.picture("Level50_Background.png", puzzle.leftPicture());
-  sheet.picture("Level50_Right-side-background.png", puzzle.rightPicture());
+  using namespace quillby::differences;
+  const std::string count = std::to_string(puzzle.things.size());
+  const Drawing label = wordTile({340, 52}, "Find " + count + " differences", palette::yellow, 32);
+  const Drawing whole =
+      Differences::frame() + puzzle.leftPicture() + puzzle.rightPicture() + label.at({frameAt.x, 64});
+  // Each copy carries its half of the card, which saves the memory of a third layer behind them.
+  const Rect box = whole.box();
+  const Rect leftHalf{box.x, box.y, box.width / 2 + 1, box.height};
+  const Rect rightHalf{frameAt.x - 1, box.y, leftHalf.width, box.height};
+  sheet.picture("Level50_Frame.png", blank({8, 8}));
+  sheet.picture("Level50_Background.png", whole.cropped(leftHalf).around(leftPictureAt));
+  sheet.picture("Level50_Right-side-background.png", whole.cropped(rightHalf).around(rightPictureAt));
   sheet.pictures("Level50_Object-%d.png", puzzle.objects());
-  sheet.hint(50, puzzle.solution());
+  sheet.hint(50, puzzle.solution(), count + " things are missing on the right.");
 }
 
 const Registration registration{draw};

@@ -4,11 +4,18 @@
 #include <utility>
 
 #include "art/kit/Kit.h"
+#include "art/levels/Hop.h"
 
 namespace art {
 namespace {
 
 constexpr Size cardSize{128, 204};
+constexpr Rect table{226, 138, 620, 470};
+/// Where the level puts the cards, and where the table is divided between their pictures.
+constexpr std::array<float, 4> cardsX{302, 468, 627, 773};
+constexpr std::array<float, 2> cardsY{497, 250};
+constexpr std::array<float, 5> cutsX{table.x, 399, 536, 673, table.maxX()};
+constexpr std::array<float, 3> cutsY{table.maxY(), table.centre().y, table.y};
 
 enum class Suit { hearts, spades, diamonds, clubs };
 
@@ -37,6 +44,23 @@ Drawing faceDown() {
       .with(questionBadge(88), {0, 4});
 }
 
+/// The cards on a green table, which sets them apart from those to choose from. Each takes its share of it.
+std::vector<Drawing> dealt(const std::vector<Drawing>& cards) {
+  const Drawing all =
+      tile(table.size(), palette::brown)
+          .with(rectangle({596, 436}, 18).fill(outwards(rgb(0x2FA866), rgb(0x1C8552))), {0, 5})
+          .with(grid(cards, 4, {152, 228}).scaled(0.9F), {0, 4})
+          .at(table.centre());
+  std::vector<Drawing> shares;
+  for (std::size_t y = 0; y < cardsY.size(); ++y) {
+    for (std::size_t x = 0; x < cardsX.size(); ++x) {
+      const Rect share{cutsX[x], cutsY[y + 1], cutsX[x + 1] - cutsX[x], cutsY[y] - cutsY[y + 1]};
+      shares.push_back(all.cutOut(rectangleOver(share)).around({cardsX[x], cardsY[y]}));
+    }
+  }
+  return shares;
+}
+
 void draw(Sheet& sheet) {
   std::vector<Drawing> cards;
   for (const int first : {2, 3}) {
@@ -44,16 +68,17 @@ void draw(Sheet& sheet) {
       cards.push_back(playingCard(first + 2 * place, static_cast<Suit>(place)));
   }
   const Drawing last = std::exchange(cards.back(), faceDown());
-  sheet.pictures("level100_Card-%d_Use.png", cards);
-
-  // A yellow mat tells the cards to choose from those that are only to look at.
-  const auto answer = [](const Drawing& offered) { return tile({124, 184}, palette::yellow, offered); };
-  sheet.pictures("level100_Answer-Button-%d.png",
-                 {answer(last), answer(playingCard(8, Suit::clubs)), answer(playingCard(9, Suit::hearts)),
-                  answer(playingCard(9, Suit::spades))});
+  sheet.pictures("level100_Card-%d_Use.png", dealt(cards));
+  sheet.pictures(
+      "level100_Answer-Button-%d.png",
+      {last, playingCard(8, Suit::clubs), playingCard(9, Suit::hearts), playingCard(9, Suit::spades)});
 
   cards.back() = ticked(last);
-  sheet.hint(100, grid(cards, 4, {160, 224}), "Count in twos, and match the suit above.");
+  Drawing solved = grid(cards, 4, {250, 224});
+  for (const float x : {-250.0F, 0.0F, 250.0F}) {
+    for (const float y : {92.0F, -132.0F}) solved += hop({x - 44, y}, {x + 44, y}, "+2");
+  }
+  sheet.hint(100, solved, "Count in twos. Match the shape above.");
 }
 
 const Registration registration{draw};

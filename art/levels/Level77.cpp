@@ -158,7 +158,8 @@ void draw(Sheet& sheet) {
   for (std::size_t i = 0; i < flowers.size(); ++i) {
     // Raised a little, to the middle of its plate's face.
     flowers[i] = blank({104, 98}).with(flowers[i].trimmed().fitted({100, 86}), {0, 4});
-    shadows.push_back(flowers[i].silhouette());
+    // A little fatter than the flower, which closes the pinholes between its petals.
+    shadows.push_back(flowers[i].outlined(palette::ink, 1.1F).silhouette().sized(flowers[i].size()));
     panel += rectangle({124, 100}, 16)
                  .fill(palette::white.withAlpha(0.6F))
                  .at(shadowCell(FlowerShadowTable[i]) + Point{0, 3});
@@ -174,7 +175,7 @@ void draw(Sheet& sheet) {
   sheet.pictures("level77_Flower-%d.png", flowers);
   sheet.pictures("level77_Flower-%d_Shadow.png", shadows);
   sheet.hint(77, row({unsolved, arrow({}, {110, 0}, {.width = 16}), solved}, 24),
-             "Look at the petals, the stem and the leaves.");
+             "Look at the petals, stem and leaves.");
 }
 
 const Registration registration{draw};

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "art/kit/Kit.h"
+#include "art/levels/Hop.h"
 #include "art/levels/NumberAnswers.h"
 #include "art/shell/Scenery.h"
 
@@ -30,7 +31,7 @@ Drawing cabin(int index, bool numbered) {
   return (rectangle({94, 88}, 22).fill(colour) + roof + window).moved(onWheel(static_cast<float>(index)));
 }
 
-Drawing bigWheel(bool solved) {
+Drawing bigWheel() {
   const Colour steel = palette::sky;
   Drawing drawing = card({540, 520}).at(hub + Point{0, 2}) +
                     cloud(96, palette::paleBlue).at(hub + Point{-196, 210}) +
@@ -41,29 +42,31 @@ Drawing bigWheel(bool solved) {
              icon("deciduous-tree", 76).standingOn(hub + Point{-210, -218});
   drawing += circle(radius).stroke(steel, 10).at(hub) + circle(100).stroke(steel.lighter(), 5).at(hub);
   for (int index = 0; index < cabins; ++index) {
-    drawing += line(hub, onWheel(static_cast<float>(index))).stroke(steel, 6) +
-               cabin(index, solved || index != missing);
+    drawing +=
+        line(hub, onWheel(static_cast<float>(index))).stroke(steel, 6) + cabin(index, index != missing);
   }
   return drawing + disc(64, palette::navy, star(20).fill(palette::yellow)).at(hub);
 }
 
+/// The cabins in a row, with what each adds to the one before.
 Drawing steps() {
+  constexpr float pitch = 116;
   Drawing drawing;
-  for (int step = 1; step < cabins; ++step) {
-    drawing += outlinedText("+" + std::to_string(step), 44, palette::yellow)
-                   .at(onWheel(static_cast<float>(step) - 0.5F, radius + 20));
+  for (int index = 0; index < cabins; ++index) {
+    const float x = pitch * static_cast<float>(index);
+    drawing += cabin(index, true).at({x, 0});
+    if (index > 0) drawing += hop({x - pitch + 16, 66}, {x - 16, 66}, "+" + std::to_string(index));
   }
-  return drawing;
+  return drawing + tickMark().at({pitch * missing, -92});
 }
 
 void draw(Sheet& sheet) {
   const int answer = numberOf(missing);
-  sheet.picture("level79_Main-Puzzle.png", bigWheel(false).around(hub));
+  sheet.picture("level79_Main-Puzzle.png", bigWheel().around(hub));
   sheet.picture("level79_Question-mark.png", questionBadge(60));
   sheet.pictures("level79_Answer-Button-%d.png",
                  numberAnswers({answer - 2, answer + 3, answer, answer + 1}, {160, 160}));
-  sheet.hint(79, row({bigWheel(true) + steps(), ticked(wordCard({220, 220}, std::to_string(answer)))}, 50),
-             "Each step is one bigger: 7 + 4 = 11.");
+  sheet.hint(79, steps(), "Each step is one bigger: 7 + 4 = 11.");
 }
 
 const Registration registration{draw};

@@ -1,4 +1,4 @@
-// Level 80: four octopuses, told apart by their hats and by how they hold their arms.
+// Level 80: four octopuses, who share two hats and are told apart by how they hold their arms.
 
 #include "art/kit/Kit.h"
 
@@ -44,13 +44,14 @@ Drawing face() {
 
 /// Four arms, and their four mirror images.
 Drawing octopus(Colour colour, const std::vector<Arm>& arms, const Drawing& hat) {
-  Drawing all;
+  // The web between the arms, without which the shadow would have pinholes.
+  Drawing all = ellipse({66, 56}).fill(colour.darker(0.12F)).at({0, -16});
   for (std::size_t i = 0; i < arms.size(); ++i) {
     const Drawing arm = tentacle(arms[i], i % 2 == 0 ? colour : colour.darker(0.12F));
     all += arm + arm.transformed(Transform::scaling(-1, 1, {}));
   }
   all += ellipse({76, 74}).fill(colour).at({0, 20}) + face() + hat.standingOn({0, 46});
-  return all;
+  return all.outlined(colour.darker(0.4F), 1.8F);
 }
 
 Drawing crown() {
@@ -63,17 +64,6 @@ Drawing topHat() {
   return rectangleOver({-18, 0, 36, 38}, 4).fill(palette::navy) +
          rectangleOver({-18, 7, 36, 8}).fill(palette::yellow) +
          rectangleOver({-32, 0, 64, 7}, 3).fill(palette::navy);
-}
-
-Drawing bow() {
-  return polygon({{0, 14}, {-30, 34}, {-30, -2}, {30, 34}, {30, -2}, {0, 14}}, 5).fill(palette::red) +
-         circle(7).fill(palette::red.darker()).at({0, 15});
-}
-
-Drawing wizardHat() {
-  return Path("M-24 4 Q-8 30 4 52 Q10 28 24 4 Z").fill(palette::blue) +
-         ellipse({66, 12}).fill(palette::blue.darker()).at({0, 4}) +
-         star(8).fill(palette::yellow).at({1, 22});
 }
 
 std::vector<Drawing> octopuses() {
@@ -94,13 +84,13 @@ std::vector<Drawing> octopuses() {
                                      {{60, -56}, {110, -44}, {88, -20}},
                                      {{30, -76}, {84, -80}, {64, -54}},
                                      {{0, -80}, {44, -96}, {32, -70}}},
-                                    bow());
+                                    crown());
   const Drawing swimming = octopus(palette::teal,
                                    {{{60, -20}, {20, -56}, {50, -84}},
                                     {{40, -40}, {14, -60}, {34, -96}},
                                     {{24, -40}, {6, -70}, {19, -104}},
                                     {{4, -40}, {8, -70}, {5, -110}}},
-                                   wizardHat());
+                                   topHat());
   std::vector<Drawing> all{cheering, standing, curtsying, swimming.rotated(48)};
   for (Drawing& one : all) one = one.trimmed().fitted({176, 176}).sized({180, 180});
   return all;
@@ -120,7 +110,7 @@ void draw(Sheet& sheet) {
   sheet.picture("level80_Object-background.png", plate.moved({7, 0}).around({}));
   sheet.pictures("level80_Octopas-%d.png", pictures);
   sheet.pictures("level80_Octopas-%d_Shadow.png", shadows);
-  sheet.hint(80, row(pairs, 24), "Look at the hats and the arms.");
+  sheet.hint(80, row(pairs, 24), "Same hat? Then look at the arms.");
 }
 
 const Registration registration{draw};

@@ -1,4 +1,4 @@
-// Level 81: four lace-edged hankies, each with its own embroidery.
+// Level 81: four lace-edged hankies, of two embroideries and two prints.
 
 #include "art/kit/Kit.h"
 
@@ -30,32 +30,26 @@ Drawing dogEared(const Drawing& front, const Drawing& back) {
   return front.without(corner) + flap.silhouette(palette::shadow).moved({-2, 2}) + flap;
 }
 
-Drawing hanky(Colour colour, std::string_view motif, const Drawing& sprig) {
-  Drawing cloth = rectangle({side - 2, side - 2}, 6).fill(colour);
-  // The creases of a cloth that has been folded in four.
-  for (const float corner : {-1.0F, 1.0F}) {
-    cloth += rectangle({side / 2 - 1, side / 2 - 1})
-                 .fill(palette::white.withAlpha(0.16F))
-                 .at(Point{side, side} * (corner / 4));
-  }
-  cloth += rectangle({side - 16, side - 16}, 4).stroke(colour.darker(0.4F), {.width = 2, .dash = 5});
-  for (const float angle : {45.0F, 225.0F, 315.0F}) cloth += sprig.at(polar(68, angle));
-  const Drawing flat = lace() + cloth + icon(motif, 70).moved({-5, 5});
-  const Drawing back = lace() + rectangle({side - 2, side - 2}, 6).fill(colour.lighter(0.55F));
-  return dogEared(flat, back).rotated(-8).shadowed().sized({190, 190});
+Drawing hanky(Colour colour, std::string_view motif, const Drawing& print) {
+  const Path square = rectangle({side - 2, side - 2}, 6);
+  const Drawing cloth = (square.fill(colour) + print).clipped(square) + circle(42).fill(palette::cream) +
+                        circle(38).stroke(colour.darker(0.3F), {.width = 2, .dash = 4});
+  const Drawing flat = lace() + cloth + icon(motif, 54);
+  const Drawing back = lace() + square.fill(colour.lighter(0.55F));
+  return dogEared(flat, back).rotated(-8).shadowed().trimmed().fitted({184, 184}).sized({190, 190});
 }
 
 void draw(Sheet& sheet) {
+  const Drawing spots = grid(std::vector(25, circle(7).fill(palette::white)), 5, {28, 28});
+  const Drawing stripes = row(std::vector(6, rectangle({10, side}).fill(palette::white)), 14);
   const std::vector<Drawing> hankies{
-      hanky(rgb(0xFFB8D2), "strawberry", heart(17).fill(palette::red)),
-      hanky(rgb(0xA8E6FF), "sailboat", circle(6).stroke(palette::deepSky, 3.5F)),
-      hanky(rgb(0xFFE680), "lady-beetle", regularPolygon(4, 10, 2).fill(palette::green)),
-      hanky(rgb(0x9A7BDB), "crescent-moon", star(10).fill(palette::white))};
+      hanky(palette::pink, "strawberry", spots), hanky(palette::teal, "sailboat", spots),
+      hanky(palette::pink, "strawberry", stripes), hanky(palette::teal, "sailboat", stripes)};
   sheet.pictures("L81_Hankies-%d.png", hankies);
   std::vector<Drawing> pairs;
   pairs.reserve(hankies.size());
   for (const Drawing& one : hankies) pairs.push_back(column({one, arrow({}, {0, -54}), one}, 6));
-  sheet.hint(81, row(pairs, 20), "Drag each hanky right onto the middle of its twin.");
+  sheet.hint(81, row(pairs, 20), "Drop each hanky exactly on its twin.");
 }
 
 const Registration registration{draw};

@@ -1,15 +1,18 @@
-// Level 82: a jungle of twenty pieces. Each missing one has something of its own to know it by.
+// Level 82: bath time at the jungle pool, in twenty pieces. Every missing one continues an animal or a tree.
 
 #include <array>
 
 #include "Classes/levels/drag/Level82Layout.h"
 #include "art/kit/Kit.h"
 #include "art/levels/Interlock.h"
+#include "art/levels/scenes/Props.h"
 #include "art/shell/Scenery.h"
 
 namespace art {
 namespace {
 
+using namespace palette;
+using namespace props;
 using namespace quillby::level82;
 
 constexpr int columns = 4;
@@ -17,7 +20,7 @@ constexpr int rows = 5;
 constexpr Size cellSize{144, 99};
 constexpr Rect view{72, 127, cellSize.width* columns, cellSize.height* rows};
 constexpr Colour leafGreen = rgb(0x2FA85A);
-constexpr Colour bark = rgb(0x9A6340);
+constexpr Colour water = rgb(0x45BDF0);
 
 Rect cellOf(int index) {
   const int column = index % columns;
@@ -27,7 +30,7 @@ Rect cellOf(int index) {
 }
 
 std::vector<Path> outlines() {
-  constexpr float reach = 21;
+  constexpr float reach = 18;
   // Which way the knob on each piece's right side points. Neighbours on the panel have little room for knobs.
   constexpr std::array<float, jigsaw.size()> rightward{-1, 1, -1, 0, 1,  -1, 1, 0,  -1, 1,
                                                        1,  0, -1, 1, -1, 0,  1, -1, 1,  0};
@@ -57,78 +60,142 @@ Drawing fronds(Point root, float length, float from, float to, Colour colour) {
   return all;
 }
 
-Drawing distantLand() {
-  Drawing all = rectangleOver(view).fill(downwards(rgb(0x9FE3FF), rgb(0xFFFBD0)));
-  all += icon("sun", 78).at({432, 576}) + cloud(84).at({486, 548});
-  all += Path("M72 127 V420 Q150 470 220 430 Q300 480 380 440 L648 440 V127 Z").fill(rgb(0x9ADFA8));
-  all += Path("M350 300 L372 450 Q380 500 410 502 H456 Q490 500 500 450 L520 300 Z").fill(rgb(0xA79BB8));
-  all += Path("M72 127 V350 Q200 380 340 345 Q500 330 648 365 V127 Z").fill(rgb(0x6CCF72));
-  all += Path("M405 503 H461 L468 335 H398 Z").fill(downwards(rgb(0xC9F2FF), rgb(0x5CC8F5)));
-  for (const float x : {416.0F, 433.0F, 450.0F}) {
-    all += line({x, 494}, {x, 345})
-               .stroke(palette::white.withAlpha(0.8F), {.width = 3, .dash = x - 396, .gap = 14});
-  }
-  all += Path("M385 340 H480 Q540 300 490 250 Q450 200 520 127 H230 Q350 200 350 260 Q340 320 385 340 Z")
-             .fill(downwards(rgb(0x5CC8F5), rgb(0x2FA6E6)), rgb(0xFFE2A0), 7);
-  return all + cloud(104).at({433, 344}) + fronds({384, 482}, 36, -80, 30, leafGreen) +
-         fronds({482, 482}, 36, -30, 80, leafGreen);
+Drawing jungle() {
+  const Drawing farTrees = lined(bush(170, rgb(0xA5E3B4)), {90, 420}, {640, 400}, 5) +
+                           slab({72, 300, 576, 100}, rgb(0xA5E3B4)) +
+                           lined(bush(150, rgb(0x6FCB8C)), {60, 345}, {660, 345}, 6);
+  const Drawing tree = shape("M60 290 H122 Q92 320 98 500 Q100 560 116 630 H60 Z", bark) +
+                       shape("M92 512 Q200 550 348 532 V540 Q200 566 92 536 Z", bark) +
+                       fronds({84, 622}, 120, 85, 185, leafGreen) +
+                       fronds({190, 630}, 70, 100, 250, leafGreen.darker(0.12F)) +
+                       fronds({344, 536}, 30, 20, 150, leafGreen);
+  return slab(view, downwards(rgb(0x86D8FF), rgb(0xFFFBD0))) + glow({470, 590}, 150, cream) + farTrees +
+         shape("M72 127 V316 Q220 336 380 316 Q520 304 648 322 V127 Z", downwards(rgb(0xB4E26A), green)) +
+         tree + bush(84, leafGreen).standingOn({90, 276}) + fronds({652, 626}, 70, 180, 275, leafGreen);
 }
 
-Drawing trees() {
-  Drawing all = Path("M72 300 H116 Q84 330 104 622 H72 Z").fill(bark) +
-                Path("M648 300 H616 Q642 330 622 622 H648 Z").fill(bark);
-  all +=
-      Path("M90 505 Q200 545 340 528").stroke(bark, 12) + Path("M636 520 Q580 540 528 532").stroke(bark, 10);
-  all += Path("M90 420 Q150 440 205 428").stroke(bark, 11);
-  all +=
-      fronds({84, 622}, 120, 85, 185, leafGreen) + fronds({190, 630}, 70, 100, 250, leafGreen.darker(0.12F));
-  all += fronds({648, 626}, 74, 180, 275, leafGreen) + fronds({336, 529}, 30, 20, 150, leafGreen);
-  return all + icon("banana", 44).at({150, 556});
+Drawing pool() {
+  const Path shore(
+      "M170 120 Q130 200 270 216 Q340 226 366 262 Q420 298 490 268 Q520 220 590 200 Q650 170 600 120 Z");
+  const Drawing pad = oval({}, {46, 15}, leafGreen).without(polygon({{0, 0}, {26, -10}, {26, 2}}));
+  return shore.fill(downwards(water.lighter(0.35F), water), rgb(0xFFE9B0), 9) +
+         strokes("M410 232 h60 M424 223 h32 M470 146 h44 M384 152 h30", white.withAlpha(0.7F), 3) +
+         copies(pad, {{470, 178}, {530, 166}, {396, 196}}) + icon("frog", 36).standingOn({470, 177});
+}
+
+Drawing eye(Point at) { return oval(at, {11, 14}, ink) + dot(at + Point{2, 3}, 2.2F, white); }
+
+/// It blows a fountain from its raised trunk.
+Drawing elephant() {
+  constexpr Colour hide = rgb(0x93A9DC);
+  const auto leg = [](Point foot, Colour colour) {
+    return slab({foot.x, foot.y, 44, 100}, colour, 12) +
+           lined(sector(6, -90, 90).fill(cream), foot + Point{11, 4}, foot + Point{35, 4}, 3);
+  };
+  const Drawing fountain =
+      strokes("M420 496 Q420 610 378 574 M420 496 Q424 640 478 572 M420 496 Q436 580 470 540", water, 9) +
+      strokes("M420 500 Q420 600 392 582 M421 500 Q426 616 462 588", white, 2.5F) +
+      copies(shape("M0 9 C10 -8 -10 -8 0 9 Z", water).scaled(1.6F),
+             {{372, 556}, {488, 552}, {478, 520}, {494, 496}, {468, 484}, {484, 452}});
+  const Drawing body = leg({152, 256}, hide.darker(0.15F)) + leg({206, 256}, hide.darker(0.15F)) +
+                       strokes("M112 370 Q90 360 92 330", hide, 6) + oval({92, 324}, {12, 20}, navy) +
+                       leg({118, 244}, hide) + leg({240, 244}, hide) + oval({204, 356}, {200, 140}, hide);
+  const Drawing head =
+      dot({304, 424}, 60, hide) +
+      shape("M330 388 C400 368 442 420 434 494 H406 C408 450 390 430 352 452 Z", hide) +
+      slab({402, 488, 36, 12}, hide.darker(0.12F), 6) +
+      strokes("M410 466 h12 M404 448 l11 -5 M392 436 l7 -9", hide.darker(0.2F), 2.5F) +
+      shape("M286 466 C230 510 190 450 214 400 C232 356 292 370 286 420 Z", hide.darker(0.14F)) +
+      shape("M274 456 C238 482 212 446 228 408 C240 380 278 390 274 420 Z", rgb(0xF7BCD2)) + eye({324, 446}) +
+      oval({312, 410}, {22, 14}, pink.withAlpha(0.6F)) + strokes("M318 394 Q330 380 346 390", ink, 3);
+  return oval({204, 248}, {220, 24}, shadow) + fountain + body + head;
+}
+
+Drawing giraffe() {
+  constexpr Colour coat = rgb(0xFFC84A);
+  constexpr Colour patch = rgb(0xD9822B);
+  const Drawing body = oval({578, 366}, {104, 70}, coat) + shape("M527 370 L558 562 H584 L584 384 Z", coat) +
+                       strokes("M542 356 L538 246 M612 356 L618 246", coat, 14);
+  const Drawing patches = copies(regularPolygon(5, 12, 4).fill(patch), {{576, 530},
+                                                                        {556, 502},
+                                                                        {576, 474},
+                                                                        {550, 448},
+                                                                        {572, 420},
+                                                                        {544, 398},
+                                                                        {576, 382},
+                                                                        {552, 358},
+                                                                        {608, 378},
+                                                                        {588, 350},
+                                                                        {620, 350}});
+  const Drawing head = strokes("M562 584 L560 604 M576 584 L580 603", coat, 6) +
+                       copies(dot({}, 5.5F, bark), {{560, 606}, {580, 605}}) +
+                       ellipse({30, 14}).fill(coat).rotated(-25).at({600, 582}) +
+                       oval({566, 568}, {52, 44}, coat) + oval({540, 558}, {42, 32}, rgb(0xFFE6B8)) +
+                       eye({566, 573}) + dot({529, 563}, 2.2F, bark) +
+                       strokes("M530 552 Q542 546 551 554", bark, 2.5F);
+  return oval({578, 240}, {116, 16}, shadow) +
+         strokes("M560 350 L562 252 M596 350 L594 252", coat.darker(0.14F), 12) +
+         strokes("M586 556 V400", patch, 9) + strokes("M626 378 Q638 360 636 334", patch, 4) + body +
+         patches.within(body) +
+         copies(slab({0, 0, 16, 11}, bark, 3), {{538, 243}, {562, 249}, {594, 249}, {618, 243}}) + head;
+}
+
+/// Up to its chin in the pool.
+Drawing hippo() {
+  constexpr Colour hide = rgb(0xB08AD6);
+  return oval({0, -22}, {150, 22}, white.withAlpha(0.5F)) +
+         copies(dot({}, 10, hide).with(dot({}, 5, pink)), {{-28, 50}, {28, 50}}) +
+         oval({0, 22}, {76, 70}, hide) + slab({-52, -26, 104, 48}, hide.lighter(0.3F), 22) + eye({-15, 34}) +
+         eye({15, 34}) + copies(oval({}, {9, 7}, hide.darker(0.4F)), {{-20, 9}, {20, 9}}) +
+         copies(slab({0, 0, 9, 9}, white, 3), {{-14, -14}, {14, -14}}) +
+         strokes("M-30 -5 Q0 -16 30 -5", ink, 3);
 }
 
 Drawing animals() {
-  Drawing all = icon("parrot", 88).at({286, 568}) + icon("owl", 70).at({572, 568}) +
-                icon("monkey", 84).mirrored().at({150, 472});
-  all += icon("butterfly", 54).rotated(15).at({286, 478}) + icon("giraffe", 180).standingOn({596, 322});
-  all += icon("tiger", 108).mirrored().at({146, 368}) + icon("elephant", 112).mirrored().at({288, 370});
-  all += icon("flamingo", 104).at({436, 368}) + icon("hippopotamus", 116).at({568, 262});
-  all += icon("zebra", 70).mirrored().at({272, 268}) +
-         recolouredIcon("snake", 70, palette::purple).mirrored().at({150, 262});
-  return all + icon("duck", 66).at({410, 180}) + icon("lotus", 42).at({424, 274});
+  return giraffe() + elephant() + icon("monkey", 90).mirrored().standingOn({156, 416}) +
+         icon("parrot", 78).mirrored().standingOn({280, 536}) + icon("flamingo", 146).standingOn({452, 232}) +
+         hippo().moved({290, 162});
 }
 
 Drawing undergrowth() {
   return fronds({100, 120}, 104, -40, 80, leafGreen.darker(0.12F)) +
-         fronds({214, 120}, 72, -70, 60, leafGreen) +
-         fronds({620, 120}, 96, -85, 30, leafGreen.darker(0.12F)) + icon("hibiscus", 52).at({150, 162}) +
-         recolouredIcon("hibiscus", 48, palette::orange).at({566, 158});
+         fronds({630, 120}, 96, -85, 30, leafGreen.darker(0.12F)) + icon("hibiscus", 52).at({130, 162}) +
+         icon("hibiscus", 44).at({604, 156});
 }
 
-/// Half size, on a box that a finger can hit and that stays clear of its neighbours.
+/// Small enough to stay clear of its neighbours, on a box that a finger can hit.
 Drawing panelPicture(const Drawing& piece) {
-  const Drawing small = piece.trimmed().scaled(0.5F);
-  return small.sized({small.size().width, 75});
+  const Drawing small = piece.trimmed().scaled(0.45F).outlined(white, 2);
+  return small.sized({small.size().width, 70});
 }
 
 void draw(Sheet& sheet) {
-  const Drawing scene = (distantLand() + trees() + animals() + undergrowth()).cropped(view);
-  const Drawing frame = woodenSurround(view, 15);
+  const Drawing land = (jungle() + pool()).cropped(view);
+  const Drawing scene = (land + animals() + undergrowth()).cropped(view);
+  const Drawing frame = woodenSurround(view, 12);
   const std::vector<Path> cuts = outlines();
+  // The board carries the pieces that never move, so their own pictures need take no memory.
+  const Drawing unseen = blank({2, 2});
+  Drawing board = paleGuide(land, cuts);
+  Drawing solved;
   std::vector<Drawing> pieces;
   std::vector<Drawing> panelPictures;
-  Drawing solved;
   for (std::size_t i = 0; i < cuts.size(); ++i) {
-    pieces.push_back(sawnPiece(scene, cuts[i]).around(jigsaw[i].place));
-    panelPictures.push_back(panelPicture(pieces.back()));
-    solved += pieces.back();
+    const Drawing piece = sawnPiece(scene, cuts[i]);
+    const bool missing = jigsaw[i].isMissing();
+    pieces.push_back(missing ? piece.trimmed().around(jigsaw[i].place) : unseen);
+    panelPictures.push_back(missing ? panelPicture(piece) : unseen);
+    if (!missing) board += piece;
+    solved += piece;
   }
+  const Drawing advice = row({arrow({}, {-44, 0}, {.width = 7}), outlinedText("Drag them across", 24)}, 10);
   sheet.pictures("L82_Part %d_Use.png", pieces);
   sheet.pictures("L82_Cutted Part %d_Penal.png", panelPictures);
-  sheet.picture("L82_Puzzle-Frame.png", (paleGuide(scene, cuts) + frame).around(frameAt));
-  sheet.picture("L82_Penal.png", tray({304, 532}).at({845, 371}).around(panelAt));
-  // The level keeps the border off the screen, so it need not be stored at full size.
-  sheet.picture("Level82_Jigshow-Borde.png", frame.scaled(0.25F));
-  sheet.hint(82, solved + frame, "Find each animal in the pale picture.");
+  sheet.picture("L82_Puzzle-Frame.png", (board + frame).trimmed().around(frameAt));
+  sheet.picture("L82_Penal.png", advice.at({panelAt.x - 10, 338}).around(panelAt));
+  // The level keeps the border off the screen.
+  sheet.picture("Level82_Jigshow-Borde.png", unseen);
+  sheet.hint(82, solved + frame, "Build each animal up from its feet.");
 }
 
 const Registration registration{draw};

@@ -31,16 +31,28 @@ constexpr std::array<Sum, 3> clues{{{apple, apple}, {apple, pear}, {pear, grapes
 
 /// A sum up to its equals sign.
 Drawing leftSide(const Sum& sum, float y) {
-  return icon(sum.first.name, 80).at({340, y}) + text("+", 64).at({424, y}) +
-         icon(sum.second.name, 80).at({508, y}) + text("=", 64).at({592, y});
+  return icon(sum.first.name, 76).at({340, y}) + text("+", 64).at({424, y}) +
+         icon(sum.second.name, 76).at({508, y}) + text("=", 64).at({592, y});
+}
+
+/// The striped awning of a fruit stall.
+Drawing awning() {
+  const Path flap("M0 42 H42 V16 C42 -6 0 -6 0 16 Z");
+  std::vector<Drawing> flaps;
+  for (int i = 0; i < 12; ++i) flaps.push_back(flap.fill(i % 2 == 0 ? palette::red : palette::white));
+  return row(flaps, 0).shadowed();
 }
 
 Drawing board() {
-  Drawing all = card({480, 150}).at({boardCentre.x, asked.y - 5}) + leftSide(question, asked.y);
-  all += card({480, 310}).at({boardCentre.x, 262});
-  for (float y = 362; const Sum& clue : clues) {
-    all += leftSide(clue, y) + text(std::to_string(clue.total()), 72).at({asked.x, y});
-    y -= 95;
+  constexpr Colour wood = rgb(0xD99A58);
+  Drawing all = tile({484, 510}, wood).at({boardCentre.x, 352});
+  all += rectangle({452, 150}, 14).fill(palette::white).at({boardCentre.x, asked.y + 10}) +
+         leftSide(question, asked.y);
+  all += awning().at({boardCentre.x, 600});
+  for (float y = 382; const Sum& clue : clues) {
+    all += rectangle({452, 94}, 14).fill(palette::cream).at({boardCentre.x, y}) + leftSide(clue, y) +
+           text(std::to_string(clue.total()), 72).at({asked.x, y});
+    y -= 104;
   }
   return all;
 }
@@ -64,8 +76,7 @@ void draw(Sheet& sheet) {
   sheet.picture("L83_Answer.png", solution);
   sheet.pictures("L83_Answer-Button-%d.png",
                  {answer(total + 2), answer(total), answer(total - 1), answer(total + 1)});
-  sheet.hint(83, row({key(), board() + solution.at(asked)}, 50),
-             "Start with the two apples. Then 4 + 6 = 10.");
+  sheet.hint(83, row({key(), board() + solution.at(asked)}, 50), "Start with the apples. Then 4 + 6 = 10.");
 }
 
 const Registration registration{draw};

@@ -22,15 +22,23 @@ Drawing river() {
       .clipped(view);
 }
 
+/// An icon in a round scene like the river's, so that no card stands out.
+Drawing vignette(std::string_view name, Colour above, Colour below) {
+  const Path view = circle(70);
+  return (view.fill(above) + ellipse({220, 70}).fill(below).at({0, -62}) + icon(name, 98)).clipped(view);
+}
+
 Drawing answer(const Drawing& picture, std::string_view kind) {
   return pictureCard({194, 226}, picture, kind);
 }
 
 void draw(Sheet& sheet) {
   const Drawing right = answer(river(), "River");
-  sheet.pictures("L85_Answer-Button-%d.png",
-                 {answer(icon("ringed-planet"), "Planet"), right, answer(icon("watermelon"), "Fruit"),
-                  answer(icon("sunflower"), "Flower")});
+  sheet.pictures(
+      "L85_Answer-Button-%d.png",
+      {answer(vignette("ringed-planet", palette::navy, palette::purple), "Planet"), right,
+       answer(vignette("watermelon", palette::yellow.lighter(0.5F), palette::orange.lighter()), "Fruit"),
+       answer(vignette("sunflower", palette::paleBlue, palette::green.lighter(0.4F)), "Flower")});
   sheet.hint(85, row({unscrambled("NUDSHO", "HUDSON"), ticked(right)}, 20),
              "The Hudson is a river in America.");
 }

@@ -24,22 +24,31 @@ Drawing rocket() {
          circle(10).fill(palette::sky, palette::navy, 3.5F).at({0, 10});
 }
 
-/// The rocket after so many turns, in a ring of eight stars to measure them by.
+/// The rocket after so many turns, in a ring of eight stars to measure them by. It lights the one ahead.
 Drawing porthole(int step) {
   Drawing view = circle(radius).fill(outwards(palette::navy, palette::ink));
+  const float heading = turn * static_cast<float>(step);
   for (int i = 0; i < 8; ++i)
-    view += star(7).fill(palette::yellow).at(polar(radius - 12, turn * static_cast<float>(i)));
-  return view.with(rocket().transformed(Transform::turning(turn * static_cast<float>(step), {})).around({}));
+    view += star(6).fill(palette::paleBlue).at(polar(radius - 15, turn * static_cast<float>(i)));
+  view += star(14).fill(palette::yellow).at(polar(radius - 16, heading));
+  return view.with(rocket().scaled(0.82F).transformed(Transform::turning(heading, {})).around({}));
+}
+
+/// Dots that curve round the outside from one picture to the next. An arrow would pass for a heading.
+Drawing trail(Point from, Point to) {
+  const Point middle = (from + to) / 2;
+  const Point outward = (middle - boardCentre) * 0.6F;
+  const Point reach = (to - from) * 0.2F;
+  return Path()
+      .moveTo(middle + outward - reach)
+      .quadTo(middle + outward * 1.7F, middle + outward + reach)
+      .stroke(palette::purple, {.width = 8, .dash = 0.1F, .gap = 15});
 }
 
 Drawing board() {
   Drawing all = card({460, 466}).at(boardCentre - Point{0, 5});
   for (int step = 0; step < askedStep; ++step) {
-    const Point from = places[step];
-    const Point to = places[step + 1];
-    const Point clearance = (to - from) * ((radius + 6) / distance(from, to));
-    all += porthole(step).at(from) +
-           arrow(from + clearance, to - clearance, {.colour = palette::orange, .width = 9});
+    all += trail(places[step], places[step + 1]) + porthole(step).at(places[step]);
   }
   for (int number = 1; const Point place : places) {
     all += wordTile({40, 44}, std::to_string(number++), palette::purple, 28)
@@ -57,7 +66,7 @@ void draw(Sheet& sheet) {
   sheet.pictures("L86_Answer-Button-%d.png",
                  {answer(askedStep + 1), answer(askedStep), answer(askedStep + 3), answer(askedStep + 2)});
   sheet.hint(86, board() + ticked(porthole(askedStep)).at(places.back()),
-             "The rocket turns to the next star each time.");
+             "It turns to the next star each time.");
 }
 
 const Registration registration{draw};

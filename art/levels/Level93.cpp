@@ -1,78 +1,104 @@
-// Level 93: four kinds of hanky, each with a colour and a print of its own.
+// Level 93: four kinds of hanky on washing lines, each with a colour and a print of its own.
+
+#include <algorithm>
 
 #include "Classes/levels/drag/Level93Layout.h"
-#include "art/kit/Kit.h"
+#include "art/levels/scenes/Props.h"
 
 namespace art {
 namespace {
 
 using namespace palette;
+using namespace props;
 using namespace quillby::level93;
 
-constexpr float side = 86;
-constexpr Rect mat{498, 120, 422, 428};
+constexpr int perLine = 4;
+/// How far above a hanky's point the line runs through its pegs.
+constexpr float pegHeight = 35;
 
-Drawing lace() {
-  Drawing all = rectangle({side - 12, side - 12}).fill(white);
-  for (int i = -3; i <= 3; ++i) {
-    const float along = 12.0F * static_cast<float>(i);
-    for (const Point at : {Point{along, 36}, Point{along, -36}, Point{36, along}, Point{-36, along}}) {
-      all += circle(7).fill(white).at(at);
-    }
-  }
-  return all;
-}
-
-/// A square of printed cloth in a lace border, with one corner folded over.
+/// A printed cloth that hangs from two pegs and stirs in the wind.
 Drawing hanky(Colour colour, const Drawing& print) {
-  const Path cloth = rectangle({70, 70}, 4);
-  const Drawing flat = lace() + (cloth.fill(colour) + print).clipped(cloth);
-  const Path fold = polygon({{20, -42}, {42, -20}, {20, -20}}, 2);
-  return (flat.without(polygon({{19, -44}, {44, -19}, {44, -44}})) + fold.moved({-2, 2}).fill(shadow) +
-          fold.fill(colour.lighter(0.7F)))
-      .sized({side, side});
+  const Path cloth(
+      "M-33 33 Q0 24 33 33 C29 10 33 -12 39 -33 C22 -44 12 -30 -2 -36 C-14 -42 -24 -40 -33 -36 C-38 -14 -30 "
+      "10 -33 33 Z");
+  const Drawing folds = shape(
+      "M-28 32 Q-26 -4 -14 -42 H-4 Q-20 0 -28 32 M28 32 Q20 0 22 -42 H30 Q24 0 28 32 Z", ink.withAlpha(0.1F));
+  const Drawing hem =
+      cloth.stroke(colour, 13) + cloth.scaled(0.86F).stroke(white, {.width = 1.5F, .dash = 3});
+  return ((cloth.fill(colour) + print + hem + folds).clipped(cloth) +
+          cloth.stroke(colour.darker(0.3F), 1.5F) +
+          copies(rectangle({7, 18}, 2.5F).fill(timber.lighter(), bark, 1.2F), {{-27, 33}, {27, 33}}))
+      .around({})
+      .sized({86, 86});
 }
 
 std::vector<Drawing> hankies() {
   const auto repeated = [](const Drawing& motif, int count, int columns, Size pitch) {
     return grid(std::vector(count, motif), columns, pitch);
   };
-  return {hanky(red, repeated(circle(6.5F).fill(white), 9, 3, {22, 22})),
-          hanky(blue, repeated(rectangle({8, 110}).fill(white), 7, 7, {19, 0}).rotated(45)),
-          hanky(yellow, star(27).fill(orange.darker(0.25F), orange.darker(0.25F), 3).moved({0, -1})),
-          hanky(green.darker(0.1F), heart(46).fill(white))};
+  return {hanky(red, repeated(circle(5).fill(white), 9, 3, {18, 17}).moved({0, -4})),
+          hanky(blue, repeated(rectangle({7, 110}).fill(white), 7, 7, {17, 0}).rotated(45)),
+          hanky(yellow, star(21).fill(purple, purple, 3).moved({0, -5})),
+          hanky(green.darker(0.1F), heart(38).fill(white).at({1, -5}))};
 }
 
-/// The finished pattern on the mat's places.
-Drawing pattern() {
-  const std::vector<Drawing> kinds = hankies();
-  Drawing all;
-  for (int place = 1; place <= std::ssize(slotPoints); ++place) {
-    all += kinds[kindOf(place) - 1].at(slotPoints[place - 1]);
+struct Place {
+  Point at;
+  int kind;
+};
+
+/// The places in reading order.
+std::vector<Place> places() {
+  std::vector<Place> all;
+  for (int number = 1; const Point at : slotPoints) all.push_back({at, kindOf(number++)});
+  std::ranges::sort(all, {}, [](const Place& place) { return -place.at.y; });
+  for (auto first = all.begin(); first != all.end(); first += perLine)
+    std::ranges::sort(first, first + perLine, {}, [](const Place& place) { return place.at.x; });
+  return all;
+}
+
+/// Two posts on a lawn, with a line through each row of places.
+Drawing garden() {
+  constexpr Rect window{492, 100, 436, 460};
+  Drawing all = slab(window, downwards(rgb(0xBFE8FF), rgb(0xF2FBFF))) +
+                oval({710, 96}, {620, 70}, rgb(0x9BDD7E)) + strokes("M504 116 V540 M916 116 V540", timber, 9);
+  const std::vector<Place> spots = places();
+  for (auto first = spots.begin(); first != spots.end(); first += perLine) {
+    std::vector<Point> knots{{504, first->at.y + 4}};
+    for (int i = 0; i < perLine; ++i) knots.push_back(first[i].at);
+    knots.push_back({916, knots.back().y + 4});
+    all += curveThrough(knots).moved({0, pegHeight}).stroke(bark, 2.5F);
   }
-  return all;
+  return card(grown(window, 10).size()).at(window.centre() - Point{0, 3}) + print(all, grown(window, -2));
 }
 
-Drawing emptyMat() {
-  Drawing all = rectangleOver(mat, 18).fill(navy);
-  for (const Point at : slotPoints) all += skySlot({68, 68}).at(at);
-  return all;
-}
-
-/// The pattern as a framed picture, so that nobody tries to move its hankies.
+/// The pattern to copy: small and on paper, so that nobody tries to move its hankies.
 Drawing model() {
-  const Path picture = rectangle({346, 366}, 6);
-  const Drawing framed = picture.fill(purple.darker(0.3F), orange, 14) + pattern().fitted({312, 328}).at({});
-  const Drawing label = tile({190, 52}, orange, text("Copy me!", 32));
-  return (framed.at({}) + label.at({0, 198})).at({300, mat.centre().y});
+  const std::vector<Drawing> kinds = hankies();
+  std::vector<Drawing> hung;
+  for (const Place& place : places()) hung.push_back(kinds[place.kind - 1].scaled(0.8F));
+  const Drawing lines = lined(line({-158, 0}, {158, 0}).stroke(bark, 2), {0, 154}, {0, -98}, perLine);
+  return card({350, 400})
+      .with(lines + grid(hung, perLine, {78, 84}), {0, -4})
+      .with(tile({190, 52}, orange, text("Copy me!", 32)), {0, 204})
+      .padded(32);
+}
+
+Drawing swapping() {
+  const std::vector<Drawing> kinds = hankies();
+  const ArrowStyle style{.bend = 30};
+  return card({330, 150}, row({kinds[1].scaled(1.3F), kinds[0].scaled(1.3F)}, 50)) +
+         arrow({-80, 90}, {80, 90}, style) + arrow({80, -90}, {-80, -90}, style) +
+         icon("backhand-index-pointing-up", 76).at({-44, -40});
 }
 
 void draw(Sheet& sheet) {
-  sheet.picture("level93_Background-Frame.png", card({832, 466}).at({520, 330}).around(boardCentre));
-  sheet.picture("level93_Left-Side-Image.png", model().around(patternCentre));
-  sheet.picture("level93_Right Side background.png", emptyMat().around(matCentre));
+  // The model and the garden each have a card of their own.
+  sheet.picture("level93_Background-Frame.png", blank({2, 2}));
+  sheet.picture("level93_Left-Side-Image.png", model().at({280, 324}).trimmed().around(patternCentre));
+  sheet.picture("level93_Right Side background.png", garden().around(matCentre));
   sheet.pictures("level93_Hankies-%d.png", hankies());
-  sheet.hint(93, emptyMat() + pattern(), "Swap two at a time, one row after another.");
+  sheet.hint(93, row({model().trimmed(), swapping()}, 50), "Drop one hanky on another to swap them.");
 }
 
 const Registration registration{draw};

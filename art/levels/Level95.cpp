@@ -4,12 +4,13 @@
 #include <cmath>
 
 #include "art/kit/Kit.h"
+#include "art/levels/Classmates.h"
 #include "art/levels/NumberAnswers.h"
 
 namespace art {
 namespace {
 
-constexpr Size hoopSize{400, 190};
+constexpr Size hoopSize{500, 196};
 
 struct Hoop {
   std::string_view name;
@@ -24,15 +25,13 @@ struct Hoop {
   }
 };
 
-constexpr Hoop red{"Red", palette::red, {-112, 44}, {-306, 74}, {-26, 44}};
-constexpr Hoop green{"Green", palette::green.darker(0.15F), {112, 44}, {306, 74}, {30, 44}};
-constexpr Hoop blue{"Blue", palette::blue, {0, -46}, {176, -92}, {62, -8}};
+constexpr Hoop red{"Red", palette::red, {-140, 46}, {-370, 86}, {-36, 38}};
+constexpr Hoop green{"Green", palette::green.darker(0.15F), {140, 46}, {370, 86}, {30, 42}};
+constexpr Hoop blue{"Blue", palette::blue, {0, -46}, {214, -98}, {66, -8}};
 
-constexpr std::array children{Point{-240, 36}, Point{-186, 88}, Point{-118, 84}, Point{0, 82},
-                              Point{136, 86},  Point{226, 48},  Point{-116, -8}, Point{0, 10},
-                              Point{116, -8},  Point{-56, -94}, Point{46, -94}};
-constexpr std::array faces{"girl-light", "boy-medium-dark", "child-medium-light", "girl-dark",
-                           "boy-light",  "girl-medium",     "child-medium"};
+constexpr std::array children{Point{-312, 36}, Point{-236, 82}, Point{-150, 92},  Point{0, 88},
+                              Point{176, 90},  Point{284, 46},  Point{-146, -10}, Point{0, 8},
+                              Point{146, -10}, Point{-56, -94}, Point{56, -94}};
 
 bool counts(Point child) { return (red.holds(child) || green.holds(child)) && !blue.holds(child); }
 
@@ -42,31 +41,38 @@ Drawing marble(Colour colour) {
          circle(4).fill(palette::white).at({-10, 11});
 }
 
-Drawing diagram() {
-  Drawing drawing = card({790, 312}).at({0, -5});
+/// The floor inside the hoops is plain white, since tints would mix to mud where they cross.
+Drawing hoops() {
+  Drawing drawing = card({910, 316}).at({0, -4});
   for (const Hoop& hoop : {red, green, blue})
-    drawing += ellipse(hoopSize).fill(hoop.colour.withAlpha(0.16F)).at(hoop.centre);
+    drawing += ellipse(hoopSize).fill(palette::white).at(hoop.centre);
   for (const Hoop& hoop : {red, green, blue}) {
     drawing +=
-        ellipse(hoopSize).stroke(hoop.colour, 6).at(hoop.centre) + marble(hoop.colour).at(hoop.marbleAt);
-    drawing += text(hoop.name, 28, hoop.colour.darker()).at(hoop.marbleAt + hoop.nameOffset);
+        ellipse(hoopSize).stroke(hoop.colour, 8).at(hoop.centre) + marble(hoop.colour).at(hoop.marbleAt);
+    drawing += text(hoop.name, 30, hoop.colour.darker()).at(hoop.marbleAt + hoop.nameOffset);
   }
-  for (std::size_t i = 0; i < children.size(); ++i)
-    drawing += icon(faces[i % faces.size()], 50).at(children[i]);
   return drawing;
 }
 
 void draw(Sheet& sheet) {
-  Drawing counted = diagram();
+  Drawing diagram = hoops();
+  Drawing counted = hoops();
   int count = 0;
-  for (const Point child : children) {
-    if (counts(child))
-      counted += disc(36, palette::yellow, text(std::to_string(++count), 26)).at(child + Point{24, 24});
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    const Drawing child = classmate(i).scaled(0.9F).moved(children[i]);
+    diagram += child;
+    if (counts(children[i])) {
+      counted +=
+          child +
+          disc(38, palette::yellow, text(std::to_string(++count), 30)).at(children[i] + Point{22, -42});
+    } else {
+      counted += child.faded(0.3F);
+    }
   }
-  sheet.picture("level95_Diagram.png", diagram().moved({16, -3}).around({}));
+  sheet.picture("level95_Diagram.png", diagram.moved({16, -6}).around({}));
   // One fewer is not on offer: it would be right if "or" left out the child who has both.
   sheet.pictures("level95_Answer-Button-%d.png",
-                 numberAnswers({count, count + 3, count - 2, count + 2}, {180, 120}));
+                 numberAnswers({count, count + 3, count - 2, count + 2}, {180, 112}));
   sheet.hint(95, counted, "6 children stand outside the blue hoop.");
 }
 

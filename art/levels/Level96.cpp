@@ -22,9 +22,9 @@ std::string spoken(int time) {
 }
 
 Drawing answer(int time) {
-  return card({440, 148})
-      .with(clockShowing(time, 126, palette::orange), {-144, 5})
-      .with(text(spoken(time), 42), {66, 5});
+  return card({456, 154})
+      .with(clockShowing(time, 118, palette::orange), {-148, 5})
+      .with(text(spoken(time), 42), {68, 5});
 }
 
 void draw(Sheet& sheet) {

@@ -9,21 +9,22 @@ constexpr Point boardCentre{536, 349};
 constexpr Point gap{429, 246};
 constexpr Point across{186, 0};
 constexpr Point above{0, 222};
-constexpr Size cellSize{146, 170};
+constexpr Size cellSize{128, 150};
 
-/// A shape about 100 across. One that holds another keeps it on the origin.
+/// A shape about 100 across.
 struct Figure {
   Path outline;
   Colour colour;
+  Point hollow = {};  ///< Where it has most room for another.
 };
 
 Drawing nested(const Figure& outer, const Figure& inner) {
   return outer.outline.fill(outer.colour) +
-         inner.outline.scaled(0.42F).at({}).fill(inner.colour, palette::white, 2.5F);
+         inner.outline.scaled(0.4F).at(outer.hollow).fill(inner.colour, palette::white, 2.5F);
 }
 
 Drawing cell(const Drawing& content) {
-  return rectangle(cellSize, 18).fill(palette::white, palette::edge, 3).with(content.scaled(1.2F));
+  return rectangle(cellSize, 18).fill(palette::white, palette::edge, 3).with(content.scaled(1.04F));
 }
 
 /// Two cells, with a sign between them that says each turns into the other.
@@ -37,9 +38,9 @@ Drawing pair(const Drawing& left, const Drawing& right, Point at) {
 void draw(Sheet& sheet) {
   const Figure square{rectangle({94, 94}, 10), palette::blue};
   const Figure ball{circle(50), palette::yellow};
-  const Figure love{heart(106), palette::red};
+  const Figure love{heart(106), palette::red, {0, -6}};
   const Figure twinkle{star(58, 5, 0.58F), palette::purple};
-  const Figure purpleLove{love.outline, twinkle.colour};
+  const Figure purpleLove{love.outline, twinkle.colour, love.hollow};
   const Figure redTwinkle{twinkle.outline, love.colour};
   const Drawing right = nested(love, twinkle);
 
@@ -58,7 +59,7 @@ void draw(Sheet& sheet) {
   sheet.picture("level98_Main-Puzzle-Frame.png", board(slot(cellSize)).around(boardCentre));
   sheet.picture("level98_Question-Mark.png", questionBadge(96));
   sheet.pictures("level98_Answer-Button-%d.png", answers);
-  sheet.hint(98, board(ticked(cell(right))), "Inside and outside swap, and keep their colours.");
+  sheet.hint(98, board(ticked(cell(right))), "The shapes swap and keep their colours.");
 }
 
 const Registration registration{draw};

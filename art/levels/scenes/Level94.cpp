@@ -48,7 +48,8 @@ Drawing bed() {
   const Drawing quilt = shape("M176 326 Q176 338 190 338 H356 Q372 338 372 320 V256 H176 Z", rgb(0x5C8FE8));
   return oval({238, 226}, {320, 22}, palette::shadow) + slab({104, 246, 272, 24}, timber) +
          slab({106, 268, 266, 46}, white, 10) +
-         rectangle({66, 34}, 15).fill(rgb(0xFFE9A0)).rotated(14).at({146, 326}) + quilt +
+         shape("M110 308 Q106 326 112 346 Q146 348 180 334 V308 Z", rgb(0xFFD86B)) +
+         strokes("M120 336 q10 -2 16 -8", rgb(0xE8B640), 2) + quilt +
          lined(quiltStar, {220, 320}, {348, 320}, 4) + lined(quiltStar, {241, 297}, {327, 297}, 3) +
          lined(quiltStar, {220, 274}, {348, 274}, 4) + slab({170, 254, 28, 86}, rgb(0xA9C7FA), 9) +
          slab({92, 224, 18, 146}, timber.darker(0.1F), 6) +
@@ -114,25 +115,23 @@ Drawing toyBlocks() {
 Drawing bedroom() {
   const Drawing drawingPinnedUp =
       rectangle({70, 58}, 2).fill(white).with(icon("rainbow", 40)).with(dot({}, 3.5F, palette::red), {0, 26});
-  Drawing room = wallsAndFloor() + curtainedWindow() + bunting({70, 612}, {300, 616}, 30, 8) +
-                 bunting({460, 616}, {756, 612}, 30, 10) + drawingPinnedUp.rotated(5).at({548, 478}) +
-                 wallShelf() + rug() + bed() + desk() + bookcase() + standing(toyBlocks(), {160, 146}) +
-                 standing(recolouredIcon("cat", 74, rgb(0x8791A8)).mirrored(), {284, 142}) +
-                 standing(icon("yarn", 30), {350, 140}) + icon("crayon", 30).rotated(30).at({470, 196});
-  // A mat marks each toy's place, so that an empty room still shows where things go.
-  for (const Point place : roomPoints) {
-    room += oval(place - Point{0, toyFoot}, {72, 9}, palette::pink.darker(0.2F));
-  }
-  return room;
+  const Drawing room = wallsAndFloor() + curtainedWindow() + bunting({70, 612}, {300, 616}, 30, 8) +
+                       bunting({460, 616}, {756, 612}, 30, 10) + drawingPinnedUp.rotated(5).at({548, 478}) +
+                       wallShelf() + rug() + bed() + desk() + bookcase() + standing(toyBlocks(), {160, 146}) +
+                       standing(recolouredIcon("cat", 74, rgb(0x8791A8)).mirrored(), {284, 142}) +
+                       standing(icon("yarn", 30), {350, 140}) + icon("crayon", 30).rotated(30).at({470, 196});
+  // A dashed spot marks each toy's place, so that an empty room still shows where things go.
+  const Path spot = circle(26);
+  return room + copies(spot.fill(white.withAlpha(0.55F)) + spot.dashed(palette::purple, 2),
+                       {roomPoints.begin(), roomPoints.end()});
 }
 
 void draw(Sheet& sheet) {
   const std::array<const char*, thingCount> toys{"teddy-bear",  "locomotive", "sauropod",
                                                  "alarm-clock", "automobile", "soccer-ball"};
-  const Drawing room = print(bedroom(), window);
-  const Drawing frame = card({700, 518}).at(roomAt - Point{0, 3});
+  const Drawing room = card({700, 518}).at(roomAt - Point{0, 3}) + print(bedroom(), window);
   Drawing panel = tray({220, 518}).at(panelAt - Point{6, 1});
-  Drawing solution = frame + room;
+  Drawing solution = room;
   std::vector<Drawing> inRoom;
   std::vector<Drawing> onPanel;
   for (int i = 0; i < thingCount; ++i) {
@@ -140,10 +139,12 @@ void draw(Sheet& sheet) {
     inRoom.push_back(toy.around({}));
     onPanel.push_back(icon(toys[i], 66).outlined(white, 3).sized({76, 76}));
     panel += dot(panelPoints[i], 41, white.withAlpha(0.14F));
-    solution += toy.outlined(palette::yellow, 5).moved(roomPoints[i]);
+    solution +=
+        circle(33).fill(white, palette::green, 4).at(roomPoints[i]) + toy.scaled(0.9F).at(roomPoints[i]);
   }
-  sheet.picture("level94_Background-Frame.png", frame.around(roomAt));
-  sheet.picture("level94_Background.png", room);
+  // The room's picture carries its own frame, which saves a second one of the same size.
+  sheet.picture("level94_Background-Frame.png", blank({2, 2}));
+  sheet.picture("level94_Background.png", room.around(roomAt));
   sheet.picture("level94_Penal.png", panel.around(panelAt));
   sheet.pictures("level94_Use Object-%d.png", inRoom);
   sheet.pictures("level94_Penal-Object-%d.png", onPanel);

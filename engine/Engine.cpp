@@ -97,7 +97,7 @@ void Engine::update(Seconds elapsed) {
 bool Engine::draw() {
   Graphics& graphics = state_->graphics;
   if (!graphics.beginFrame()) return false;
-  state_->textures.loadPending(graphics);
+  state_->textures.loadPending(graphics, state_->director.windowSize());
   state_->director.draw(graphics);
   return true;
 }

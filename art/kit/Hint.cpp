@@ -31,7 +31,7 @@ Drawing hintPage(const Drawing& answer, std::string_view reason) {
   Drawing all = card(board.size()).at(board.centre());
   all += rectangleOver(stage, 16).fill(palette::deepSky.mixed(palette::sky, 0.5F));
   all += answer.scaled(largestZoom).shrunkTo(room.size()).at(room.centre());
-  all += text(reason, 34).shrunkTo({stage.width - 16, reasonHeight}).at({middle, (floor + 10) / 2});
+  all += text(reason, 34).shrunkTo({stage.width - 56, reasonHeight}).at({middle, (floor + 10) / 2});
   return all + heading().at({middle, page.maxY() - 30});
 }
 

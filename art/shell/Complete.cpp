@@ -13,7 +13,7 @@ constexpr float buttonSize = 116;
 constexpr Colour partyColours[] = {yellow, pink, green, orange, paleBlue};
 
 Drawing confetti() {
-  constexpr Point places[] = {{-40, 600}, {30, 540},   {-55, 480},  {110, 590}, {440, 580},
+  constexpr Point places[] = {{-40, 600}, {30, 540},   {-55, 490},  {110, 590}, {440, 580},
                               {490, 530}, {560, 590},  {640, 555},  {730, 595}, {770, 520},
                               {830, 575}, {1075, 610}, {1070, 720}, {-40, 725}};
   Drawing all;
@@ -36,8 +36,8 @@ Drawing balloon(Point place, Point hand, Colour colour) {
 }
 
 Drawing balloons() {
-  constexpr Point tie{960, 330};
-  return balloon({905, 480}, tie, pink) + balloon({1020, 490}, tie, green) + balloon({960, 540}, tie, yellow);
+  constexpr Point tie{965, 420};
+  return balloon({905, 528}, tie, pink) + balloon({1025, 535}, tie, green) + balloon({965, 560}, tie, yellow);
 }
 
 Drawing congratulation() {

@@ -13,11 +13,17 @@
 namespace engine {
 namespace {
 
+constexpr Colour pureBlue{0, 0, 255};
+
 int pixelSize(const TextStyle& style) { return static_cast<int>(std::lround(style.size * pixelsPerUnit)); }
-int outlineWidth(const TextStyle& style) { return std::max(1, pixelSize(style) / 14); }
+
+/// Blue is hard to read on most things, and gets more of its outline.
+int outlineWidth(const TextStyle& style) {
+  return std::max(1, pixelSize(style) / (style.colour == pureBlue ? 8 : 14));
+}
 
 std::optional<Colour> outlineColour(Colour text) {
-  if (text == Colour{0, 0, 255}) return Colour{};
+  if (text == pureBlue) return Colour{};
   const int brightness = (299 * text.red + 587 * text.green + 114 * text.blue) / 1000;
   if (brightness > 180) return Colour{0x23, 0x30, 0x4D};
   return std::nullopt;

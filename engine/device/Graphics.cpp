@@ -177,10 +177,7 @@ Image Graphics::readFrame() {
     return nullptr;
   }
   if (drawn->w == frameWidth_ && drawn->h == frameHeight_) return drawn;
-
-  Image frame = makeImage(frameWidth_, frameHeight_);
-  if (!frame || SDL_SoftStretchLinear(drawn.get(), nullptr, frame.get(), nullptr) != 0) return nullptr;
-  return frame;
+  return resized(*drawn, frameWidth_, frameHeight_);
 }
 
 bool Graphics::readPixels(std::span<std::uint8_t> rgba) {

@@ -19,4 +19,7 @@ using Image = std::unique_ptr<SDL_Surface, ImageDeleter>;
 /// A new, transparent image.
 Image makeImage(int width, int height);
 
+/// A smoothly scaled copy.
+Image resized(SDL_Surface& source, int width, int height);
+
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fstream>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/data/Assets.h"
@@ -45,6 +46,7 @@ Size measure(const Assets& assets, const std::string& name) {
 struct Job {
   const std::string* name;
   Texture* texture;
+  bool halve;
   Image image;
   std::string error;
 };
@@ -58,6 +60,7 @@ void decode(const Assets& assets, std::vector<Job>& jobs) {
     for (std::size_t index = next++; index < jobs.size(); index = next++) {
       Job& job = jobs[index];
       job.image.reset(IMG_Load(assets.path(*job.name).c_str()));
+      if (job.image && job.halve) job.image = resized(*job.image, job.image->w / 2, job.image->h / 2);
       if (!job.image) job.error = IMG_GetError();
     }
   };
@@ -77,10 +80,16 @@ std::shared_ptr<const Texture> TextureCache::picture(const std::string& name) {
   return texture;
 }
 
-void TextureCache::loadPending(Graphics& graphics) {
+void TextureCache::loadPending(Graphics& graphics, Size designSize) {
+  const bool coarse = graphics.targetSize().height < 1.25F * designSize.height;
+  const bool densityChanged = std::exchange(coarse_, coarse) != coarse;
+
   std::vector<Job> jobs;
   for (const auto& [name, texture] : pictures_) {
-    if (!graphics.isLoaded(*texture) && texture->size() != Size{}) jobs.push_back({&name, texture.get()});
+    const Size size = texture->size();
+    const bool isBackdrop = size.width >= designSize.width && size.height >= designSize.height;
+    const bool pending = !graphics.isLoaded(*texture) || (isBackdrop && densityChanged);
+    if (pending && size != Size{}) jobs.push_back({&name, texture.get(), isBackdrop && coarse});
   }
   if (jobs.empty()) return;
 

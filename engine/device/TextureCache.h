@@ -20,7 +20,9 @@ class TextureCache {
   std::shared_ptr<const Texture> picture(const std::string& name);
 
   /// Decodes, on all cores, the pictures that `graphics` does not hold yet.
-  void loadPending(Graphics& graphics);
+  /// Backdrops, the pictures that cover the whole design area, are most of a scene's memory. On a screen with
+  /// about one pixel for each unit they are kept at that.
+  void loadPending(Graphics& graphics, Size designSize);
 
   /// Lets go of the pictures that nothing else holds.
   void dropUnused();
@@ -28,6 +30,7 @@ class TextureCache {
  private:
   const Assets& assets_;
   std::map<std::string, std::shared_ptr<Texture>> pictures_;
+  bool coarse_ = false;
 };
 
 }  // namespace engine

@@ -36,6 +36,8 @@ class GameLoop {
   GameLoop(engine::Engine& engine, const Window& window) : engine_(engine), window_(window) {}
 
   bool run() {
+    if (!showFrame()) return false;
+    engine::log("First picture shown");
     followWindow();
     while (!closed_ && !engine_.hasEnded()) {
       if (inBackground_) {
@@ -56,9 +58,12 @@ class GameLoop {
     const engine::Seconds elapsed = clock_.awaitFrame(engine_.frameInterval());
     for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
     engine_.update(elapsed);
+    return showFrame();
+  }
+
+  bool showFrame() {
     if (!engine_.draw()) return false;
     engine_.present();
-    if (!std::exchange(hasShownPicture_, true)) engine::log("First picture shown");
     return true;
   }
 
@@ -91,7 +96,6 @@ class GameLoop {
   const Window& window_;
   FrameClock clock_;
   bool inBackground_ = false;
-  bool hasShownPicture_ = false;
   bool closed_ = false;
 };
 

@@ -40,20 +40,18 @@ void setIcon(SDL_Window* window, const std::string& file) {
 
 }  // namespace
 
-Window::Window(const WindowDef& def) {
-  if (!connectToDisplay()) {
-    engine::reportFault(
-        "Cannot open a display (%s). Start the game from a graphical desktop, or set DISPLAY.",
-        SDL_GetError());
-    return;
-  }
-  handle_ = createWindow(def);
-  if (!handle_) {
-    engine::reportFault("Cannot open a window: %s", SDL_GetError());
-    return;
-  }
-  SDL_SetWindowMinimumSize(handle_, def.width / smallestFraction, def.height / smallestFraction);
-  setIcon(handle_, def.iconFile);
+Window::Window(WindowDef def) : def_(std::move(def)), hasDisplay_(connectToDisplay()) {
+  if (hasDisplay_) return;
+  engine::reportFault("Cannot open a display (%s). Start the game from a graphical desktop, or set DISPLAY.",
+                      SDL_GetError());
+}
+
+SDL_Window* Window::open() {
+  if (!handle_) handle_ = createWindow(def_);
+  if (!handle_) return nullptr;
+  SDL_SetWindowMinimumSize(handle_, def_.width / smallestFraction, def_.height / smallestFraction);
+  setIcon(handle_, def_.iconFile);
+  return handle_;
 }
 
 Window::~Window() {

@@ -18,13 +18,16 @@ struct WindowDef {
 /// The program's one window, and with it the connection to the display.
 class Window {
  public:
-  /// Reports why if the window does not open, and its handle is then null.
-  explicit Window(const WindowDef& def);
+  /// Connects to the display, or reports why it cannot.
+  explicit Window(WindowDef def);
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
-  SDL_Window* handle() const { return handle_; }
+  bool hasDisplay() const { return hasDisplay_; }
+
+  /// Puts the window on the screen. Null, with SDL's error set, if that fails.
+  SDL_Window* open();
 
   /// In the units that the mouse is measured in. A dense screen has more pixels than these.
   engine::Size size() const;
@@ -32,6 +35,8 @@ class Window {
   bool isOnScreen() const;
 
  private:
+  WindowDef def_;
+  bool hasDisplay_;
   SDL_Window* handle_ = nullptr;
 };
 

@@ -9,6 +9,7 @@
 
 #include "Classes/shell/Quillby.h"
 #include "desktop/GameLoop.h"
+#include "desktop/Memory.h"
 #include "desktop/Window.h"
 #include "engine/core/Log.h"
 
@@ -53,16 +54,16 @@ bool play() {
     return false;
   }
 
-  const desktop::Window window({.title = "Quillby",
-                                .iconFile = assetsFolder + "/icon.png",
-                                .width = windowWidth,
-                                .height = windowHeight});
-  if (!window.handle()) return false;
+  desktop::Window window({.title = "Quillby",
+                          .iconFile = assetsFolder + "/icon.png",
+                          .width = windowWidth,
+                          .height = windowHeight});
+  if (!window.hasDisplay()) return false;
 
   engine::Engine engine({.assetsFolder = assetsFolder,
                          .settingsFile = findSettingsFile(),
-                         .window = window.handle(),
-                         .onEffect = [](const std::string& name) { engine::log("Sound %s", name.c_str()); }});
+                         .onEffect = [](const std::string& name) { engine::log("Sound %s", name.c_str()); },
+                         .openWindow = [&] { return window.open(); }});
   quillby::startRenderer(engine, windowWidth, windowHeight);
   return desktop::runGameLoop(engine, window);
 }
@@ -81,5 +82,6 @@ int main(int argc, char** argv) {
     }
     engine::setLogSink(engine::writeToStandardOutput);
   }
+  desktop::returnLargeBlocksToTheSystem();
   return play() ? EXIT_SUCCESS : EXIT_FAILURE;
 }

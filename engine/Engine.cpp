@@ -22,7 +22,7 @@ struct Engine::State {
         random(def.random),
         audio(assets, {.enabled = def.sound, .onEffect = def.onEffect}),
         fonts(assets),
-        graphics(def.window, def.oversampling),
+        graphics(def.openWindow, def.oversampling),
         textures(assets),
         director([this] { textures.dropUnused(); }),
         onOpenUrl(def.onOpenUrl) {}
@@ -96,8 +96,10 @@ void Engine::update(Seconds elapsed) {
 
 bool Engine::draw() {
   Graphics& graphics = state_->graphics;
+  // Pictures are decoded while the frame is being opened, which the first time means opening the window.
+  state_->textures.startLoading(graphics, state_->director.windowSize());
   if (!graphics.beginFrame()) return false;
-  state_->textures.loadPending(graphics, state_->director.windowSize());
+  state_->textures.finishLoading(graphics);
   state_->director.draw(graphics);
   return true;
 }

@@ -31,14 +31,16 @@ struct EngineDef {
   using Listener = std::function<void(const std::string&)>;
 
   std::string assetsFolder;
-  std::string settingsFile;      ///< Empty keeps the settings in memory.
-  SDL_Window* window = nullptr;  ///< Must outlive the engine. Without one, frames are drawn into memory.
-  int oversampling = 1;          ///< 2 draws frames in memory at twice their size, for smoother edges.
-  bool sound = true;             ///< False leaves the sound device alone.
-  Random::Source random;         ///< Empty for an unpredictable run.
-  Listener onEffect;             ///< Hears the name of each sound effect played.
-  Listener onMissingAsset;       ///< Hears the name of each asset that did not load.
+  std::string settingsFile;  ///< Empty keeps the settings in memory.
+  int oversampling = 1;      ///< 2 draws frames in memory at twice their size, for smoother edges.
+  bool sound = true;         ///< False leaves the sound device alone.
+  Random::Source random;     ///< Empty for an unpredictable run.
+  Listener onEffect;         ///< Hears the name of each sound effect played.
+  Listener onMissingAsset;   ///< Hears the name of each asset that did not load.
   Listener onOpenUrl;
+
+  /// Asked, when the first frame is drawn, for a window that outlives the engine. Empty draws into memory.
+  std::function<SDL_Window*()> openWindow;
 };
 
 /// Owns every service. A host makes one at a time and calls it from one thread, the rendering thread.

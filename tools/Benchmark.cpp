@@ -13,6 +13,7 @@
 
 #include "Classes/shell/Progress.h"
 #include "Classes/shell/Router.h"
+#include "desktop/Memory.h"
 #include "desktop/Window.h"
 #include "engine/device/Fonts.h"
 #include "tools/Driver.h"
@@ -75,6 +76,8 @@ Launch launch(const std::string& program) {
 
 /// The game in a window, saving its progress as it does for a player.
 struct WindowedGame {
+  WindowedGame() { desktop::returnLargeBlocksToTheSystem(); }
+
   void show() {
     driver.engine().draw();
     driver.engine().present();
@@ -91,8 +94,8 @@ struct WindowedGame {
   desktop::Window window{
       {.title = "Quillby", .iconFile = builtAssetsFolder() + "/icon.png", .width = 1280, .height = 800}};
   Driver driver{{.settingsFile = builtAssetsFolder() + "/../benchmark-settings.json",
-                 .window = window.handle(),
-                 .random = engine::Random::seeded(1)}};
+                 .random = engine::Random::seeded(1),
+                 .openWindow = [this] { return window.open(); }}};
 };
 
 void FirstPicture(benchmark::State& state) {

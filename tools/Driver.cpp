@@ -45,13 +45,13 @@ std::string builtAssetsFolder() {
 Driver::Driver(const DriverDef& def)
     : engine_({.assetsFolder = def.assetsFolder,
                .settingsFile = def.settingsFile,
-               .window = def.window,
                .oversampling = 2,
                .sound = false,
                .random = def.random,
                .onEffect = relay(def, GameEvent::Kind::sound),
                .onMissingAsset = relay(def, GameEvent::Kind::missing),
-               .onOpenUrl = relay(def, GameEvent::Kind::openUrl)}) {
+               .onOpenUrl = relay(def, GameEvent::Kind::openUrl),
+               .openWindow = def.openWindow}) {
   if (const auto onLog = relay(def, GameEvent::Kind::log)) {
     engine::setLogSink([onLog](std::string_view line) { onLog(std::string(line)); });
   }

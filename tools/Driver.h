@@ -29,9 +29,9 @@ struct DriverDef {
   std::string assetsFolder = builtAssetsFolder();
   std::string settingsFile;  ///< Empty for a first run that leaves nothing behind.
   engine::Size frameSize{1280, 800};
-  SDL_Window* window = nullptr;  ///< For measuring: frames are drawn into this instead of into memory.
   engine::Random::Source random;
   std::function<void(const GameEvent&)> onEvent;
+  std::function<SDL_Window*()> openWindow;  ///< For measuring: draws into a window instead of into memory.
 };
 
 /// A sprite or a label, as it stands on the running screen.

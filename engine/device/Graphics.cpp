@@ -52,7 +52,8 @@ void clear(SDL_Renderer* renderer, Colour colour) {
 
 }  // namespace
 
-Graphics::Graphics(SDL_Window* window, int oversampling) : window_(window), oversampling_(oversampling) {}
+Graphics::Graphics(std::function<SDL_Window*()> openWindow, int oversampling)
+    : openWindow_(std::move(openWindow)), oversampling_(oversampling) {}
 
 void Graphics::setFrameSize(Size frameSize) {
   const int width = static_cast<int>(frameSize.width);
@@ -61,13 +62,21 @@ void Graphics::setFrameSize(Size frameSize) {
   frameWidth_ = width;
   frameHeight_ = height;
   // A window's renderer follows the window; one in memory is tied to its image.
-  if (window_ == nullptr) renderer_.reset();
+  if (!openWindow_) {
+    renderer_.reset();
+    forgetTextures();
+  }
+  if (!renderer_) {
+    const auto density = static_cast<float>(openWindow_ ? 1 : oversampling_);
+    targetSize_ = {frameSize.width * density, frameSize.height * density};
+  }
 }
 
 void Graphics::createRenderer() {
-  forgetTextures();
-  if (window_ != nullptr) {
-    if (SDL_Renderer* renderer = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC)) {
+  if (openWindow_) {
+    SDL_Window* window = openWindow_();
+    if (SDL_Renderer* renderer =
+            window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC) : nullptr) {
       renderer_.reset(renderer, SDL_DestroyRenderer);
     }
     return;
@@ -167,6 +176,13 @@ void Graphics::adopt(Texture& texture, SDL_Texture* pixels) {
   SDL_SetTextureScaleMode(pixels, SDL_ScaleModeLinear);
   // Pixels belong to their renderer, so they keep it alive.
   texture.pixels_.reset(pixels, [renderer = renderer_](SDL_Texture* spent) { SDL_DestroyTexture(spent); });
+}
+
+void Graphics::releaseDroppedTextures() {
+  // Reading a pixel back makes the driver finish what it has been given.
+  const SDL_Rect corner{0, 0, 1, 1};
+  std::uint32_t pixel = 0;
+  SDL_RenderReadPixels(renderer_.get(), &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
 }
 
 Image Graphics::readFrame() {

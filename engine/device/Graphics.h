@@ -41,7 +41,7 @@ struct Quad {
 /// Draws triangles into a window or into memory. Each `toPixels` maps what is drawn onto the target.
 class Graphics {
  public:
-  Graphics(SDL_Window* window, int oversampling);
+  Graphics(std::function<SDL_Window*()> openWindow, int oversampling);
 
   void setFrameSize(Size frameSize);
 
@@ -49,7 +49,7 @@ class Graphics {
   bool beginFrame();
   void present();
 
-  /// The size in pixels of what is being drawn into.
+  /// The size in pixels of what is being drawn into; before the first frame, a guess.
   Size targetSize() const { return targetSize_; }
 
   void draw(const Transform& toPixels, const Mesh& mesh);
@@ -65,6 +65,10 @@ class Graphics {
   /// Gives `texture` its pixels. With no image it draws nothing.
   void load(Texture& texture, const Image& image);
 
+  /// A driver holds on to dropped textures until it has finished a later frame. This makes it let go now,
+  /// before new ones are added to them.
+  void releaseDroppedTextures();
+
   /// Leaves every texture unloaded.
   void forgetTextures() { ++generation_; }
 
@@ -76,7 +80,7 @@ class Graphics {
   void adopt(Texture& texture, SDL_Texture* pixels);
   Image readFrame();
 
-  SDL_Window* window_;
+  std::function<SDL_Window*()> openWindow_;
   int oversampling_;
   int frameWidth_ = 1;
   int frameHeight_ = 1;

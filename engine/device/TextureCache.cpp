@@ -43,33 +43,6 @@ Size measure(const Assets& assets, const std::string& name) {
   return {static_cast<float>(width) / pixelsPerUnit, static_cast<float>(height) / pixelsPerUnit};
 }
 
-struct Job {
-  const std::string* name;
-  Texture* texture;
-  bool halve;
-  Image image;
-  std::string error;
-};
-
-void decode(const Assets& assets, std::vector<Job>& jobs) {
-  // The largest picture decides how long this takes, so it goes first.
-  std::ranges::sort(jobs, std::greater{},
-                    [](const Job& job) { return job.texture->size().width * job.texture->size().height; });
-  std::atomic<std::size_t> next = 0;
-  const auto work = [&] {
-    for (std::size_t index = next++; index < jobs.size(); index = next++) {
-      Job& job = jobs[index];
-      job.image.reset(IMG_Load(assets.path(*job.name).c_str()));
-      if (job.image && job.halve) job.image = resized(*job.image, job.image->w / 2, job.image->h / 2);
-      if (!job.image) job.error = IMG_GetError();
-    }
-  };
-  std::vector<std::jthread> workers;
-  const std::size_t threads = std::min<std::size_t>(jobs.size(), std::thread::hardware_concurrency());
-  while (workers.size() + 1 < threads) workers.emplace_back(work);
-  work();
-}
-
 }  // namespace
 
 TextureCache::TextureCache(const Assets& assets) : assets_(assets) { IMG_Init(IMG_INIT_PNG); }
@@ -80,7 +53,7 @@ std::shared_ptr<const Texture> TextureCache::picture(const std::string& name) {
   return texture;
 }
 
-void TextureCache::loadPending(Graphics& graphics, Size designSize) {
+void TextureCache::startLoading(const Graphics& graphics, Size designSize) {
   const bool coarse = graphics.targetSize().height < 1.25F * designSize.height;
   const bool densityChanged = std::exchange(coarse_, coarse) != coarse;
 
@@ -89,13 +62,41 @@ void TextureCache::loadPending(Graphics& graphics, Size designSize) {
     const Size size = texture->size();
     const bool isBackdrop = size.width >= designSize.width && size.height >= designSize.height;
     const bool pending = !graphics.isLoaded(*texture) || (isBackdrop && densityChanged);
-    if (pending && size != Size{}) jobs.push_back({&name, texture.get(), isBackdrop && coarse});
+    if (pending && size != Size{}) jobs.push_back({name, texture, isBackdrop && coarse});
   }
-  if (jobs.empty()) return;
+  if (!jobs.empty()) decoding_ = std::async(std::launch::async, &TextureCache::decode, this, std::move(jobs));
+}
 
-  decode(assets_, jobs);
-  for (Job& job : jobs) {
-    if (!job.image) assets_.reportMissing(*job.name, job.error);
+std::vector<TextureCache::Job> TextureCache::decode(std::vector<Job> jobs) const {
+  // The largest picture decides how long this takes, so it goes first.
+  std::ranges::sort(jobs, std::greater{},
+                    [](const Job& job) { return job.texture->size().width * job.texture->size().height; });
+  const auto decodeOne = [this](Job& job) {
+    job.image.reset(IMG_Load(assets_.path(job.name).c_str()));
+    if (job.image && job.halve) job.image = resized(*job.image, job.image->w / 2, job.image->h / 2);
+    if (!job.image) job.error = IMG_GetError();
+  };
+
+  // A backdrop is briefly in memory at its full size, so nothing else is decoded beside it.
+  std::atomic<std::size_t> next = 0;
+  while (next < jobs.size() && jobs[next].halve) decodeOne(jobs[next++]);
+
+  const auto work = [&] {
+    for (std::size_t index = next++; index < jobs.size(); index = next++) decodeOne(jobs[index]);
+  };
+  std::vector<std::jthread> workers;
+  const std::size_t threads = std::min<std::size_t>(jobs.size(), std::thread::hardware_concurrency());
+  while (workers.size() + 1 < threads) workers.emplace_back(work);
+  work();
+  workers.clear();
+  return jobs;
+}
+
+void TextureCache::finishLoading(Graphics& graphics) {
+  if (!decoding_.valid()) return;
+  graphics.releaseDroppedTextures();
+  for (Job& job : decoding_.get()) {
+    if (!job.image) assets_.reportMissing(job.name, job.error);
     graphics.load(*job.texture, job.image);
     job.image.reset();
   }

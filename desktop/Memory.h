@@ -7,7 +7,7 @@ namespace desktop {
 /// Pictures come and go by the megabyte with every level. Left to itself the allocator starts to keep such
 /// blocks, in every thread that has decoded one, and the game ends up several times its size.
 inline void returnLargeBlocksToTheSystem() {
-  constexpr int largeBlock = 512 * 1024;
+  constexpr int largeBlock = 128 * 1024;
   mallopt(M_MMAP_THRESHOLD, largeBlock);
 }
 

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/Scratch.h"
+
 namespace {
 
 constexpr int sampleRate = 44100;
@@ -39,11 +41,15 @@ std::vector<float> bends(Samples sound) {
 class SoundTest : public testing::Test {
  protected:
   void SetUp() override {
-    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     ASSERT_EQ(Mix_OpenAudioDevice(sampleRate, AUDIO_F32SYS, 1, 1024, nullptr, 0), 0) << Mix_GetError();
   }
 
-  void TearDown() override { Mix_CloseAudio(); }
+  void TearDown() override {
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+
+  support::ScopedVariable driver{"SDL_AUDIODRIVER", "dummy"};
 
   static std::vector<float> decode(const std::string& name) {
     const std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk(

@@ -28,7 +28,7 @@ Drawing shape(int number) {
   };
   const std::array<Look, 5> looks{{{heart(72), red.lighter(0.15F), 3},
                                    {star(40, 5, 0.56F), yellow, -3},
-                                   {regularPolygon(3, 50, 9), green, -9},
+                                   {regularPolygon(3, 45, 9), green, -9},
                                    {circle(34), blue.lighter(0.15F), 0},
                                    {rectangle({62, 62}, 9), purple.lighter(0.15F), 0}}};
   const auto& [outline, colour, faceY] = looks[number - 1];
@@ -65,7 +65,7 @@ void draw(Sheet& sheet) {
                   .with(shape(shapes[cell.piece - 1]))
                   .at(cell.at);
   }
-  sheet.hint(52, solved, "Look for the shape that each row lacks.");
+  sheet.hint(52, solved, "Each shape goes once in every row and column.");
 }
 
 const Registration registration{draw};

@@ -22,7 +22,7 @@ constexpr NumberCross cross{.columns = {403, 538, 672},
                             .signColour = purple.darker()};
 
 void draw(Sheet& sheet) {
-  const Drawing board = card({388, 372}).at({538, 435}) + cross.sums(slot({80, 80}));
+  const Drawing board = card({388, 372}).at({538, 435}) + cross.sums(slot({74, 72}));
   sheet.picture("Level53_Main-Frame.png", board.around(boardAt));
   sheet.picture("Level53_Penal.png", tray({820, 114}).at({506, 173}).around(trayAt));
   sheet.pictures("Level53_Block-%d.png", cross.blockPictures());

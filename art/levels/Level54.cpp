@@ -108,10 +108,10 @@ void draw(Sheet& sheet) {
     pieces.push_back(sawnPiece(scene, cuts[i]).around(places[i]));
     solved += pieces.back();
   }
-  sheet.picture("Level54_Refrence-Image.png", (paleGuide(scene, cuts) + frame).around(pictureAt));
+  sheet.picture("Level54_Refrence-Image.png", (paleGuide(scene.faded(0.4F), cuts) + frame).around(pictureAt));
   sheet.picture("Level54_Full-Image.png", (scene + frame).around(pictureAt));
   sheet.pictures("Level54_Cut-Part-%d.png", pieces);
-  sheet.hint(54, solved + frame, "Match each piece to the pale picture.");
+  sheet.hint(54, solved + frame, "Start with the corners: they have two straight sides.");
 }
 
 const Registration registration{draw};

@@ -33,7 +33,7 @@ Drawing scene() {
   all += Path("M280 170 V262 C380 290 480 236 600 250 C680 260 720 276 780 262 V170 Z")
              .fill(green.lighter(0.3F));
   all += Path("M280 170 V214 C420 190 600 250 780 212 V170 Z").fill(green);
-  all += icon("ewe", 104).standingOn({560, 226}) + icon("butterfly", 44).rotated(20).at({580, 362});
+  all += icon("horse", 104).standingOn({560, 226}) + icon("butterfly", 44).rotated(20).at({580, 362});
   for (const Point at : {Point{330, 186}, {376, 180}, {690, 186}}) all += icon("tulip", 54).standingOn(at);
   all += icon("sunflower", 76).standingOn({735, 184}) + icon("rabbit", 58).mirrored().standingOn({448, 190});
   return all.clipped(rectangleOver(view, 10));

@@ -55,7 +55,7 @@ void draw(Sheet& sheet) {
   }
   sheet.picture("Level58_Question-Masrk.png", object(questionBadge()));
   sheet.picture("Level58_Background-Block.png", card(blockSize));
-  sheet.picture("Level58_Penal-Object-Background.png", tile({132, 136}, paleBlue));
+  sheet.picture("Level58_Penal-Object-Background.png", tile({130, 134}, paleBlue).padded(2));
 }
 
 const Registration registration{draw};

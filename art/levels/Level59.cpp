@@ -8,8 +8,11 @@ namespace {
 using namespace palette;
 
 constexpr Size patternSize{600, 236};
+constexpr Size answerSize{180, 180};
+/// All three stages are in memory at once, so their patterns are kept small.
+constexpr float patternScale = 0.87F;
 
-Drawing answer(const Drawing& thing) { return pictureCard({192, 192}, thing); }
+Drawing answer(const Drawing& thing) { return pictureCard(answerSize, thing); }
 
 Drawing framed(const Drawing& ground) {
   const Path view = rectangle(patternSize, 22);
@@ -34,7 +37,17 @@ Drawing tread(const Drawing& toe, const Path& heel) {
   return toe.at({0, 32}) + line({-22, -18}, {22, -18}).stroke(white, 5) + heel.at({0, -50}).fill(white);
 }
 
-Drawing boot(const Drawing& marks) { return answer(sole().fill(blue, ink, 5) + marks); }
+Drawing trainer() {
+  return Path("M-80 0 V56 Q-56 40 -32 62 Q0 34 50 28 Q82 24 82 0 Z").fill(red, ink, 4) +
+         Path("M46 28 Q82 24 82 0 H38 Q36 16 46 28 Z").fill(white, ink, 4) +
+         Path("M-22 48 l-8 -12 M-5 39 l-7 -12 M13 32 l-6 -12").stroke(white, 5) +
+         rectangle({168, 16}, 7).fill(blue, ink, 4).at({0, -4});
+}
+
+/// The shoe from the side, above its sole.
+Drawing boot(const Drawing& marks) {
+  return answer(column({trainer(), (sole().fill(blue, ink, 5) + marks).rotated(90)}, 10));
+}
 
 Drawing footprints(const Drawing& marks) {
   const Colour beach = rgb(0xF7DFA5);
@@ -65,21 +78,22 @@ Drawing paintedWall(const Drawing& marks) {
 
 /// A sheet opened out, with `middle` cut on its fold and `side` cut through both layers.
 Drawing opened(const Path& middle, const Path& side) {
-  Drawing paper =
-      rectangle({260, 180}, 4).fill(purple) + line({0, -88}, {0, 88}).dashed(white.withAlpha(0.7F), 3);
+  Drawing paper = rectangle({260, 180}, 4).fill(purple) + rectangle({3, 180}).fill(purple.darker(0.4F));
   for (const Point at : {Point{-88, 48}, {88, 48}, {-88, -48}, {88, -48}}) paper = paper.without(side.at(at));
   return paper.without(middle);
 }
 
 Drawing folded(const Drawing& paper) {
-  return card({192, 192}, paper.cropped({0, -90, 130, 180}).scaled(0.88F));
+  const Drawing half = paper.cropped({0, -90, 130, 180});
+  const Drawing backLeaf = polygon({{0, 90}, {122, 102}, {122, 90}}).fill(purple.darker(0.4F));
+  return answer(backLeaf + half);
 }
 
 void draw(Sheet& sheet) {
   const auto stage = [&sheet](int number, std::string_view patternName, std::string_view answerNames,
                               const Drawing& pattern, const std::vector<Drawing>& answers,
                               std::string_view reason) {
-    sheet.picture(patternName, pattern);
+    sheet.picture(patternName, pattern.scaled(patternScale));
     sheet.pictures(answerNames, answers);
     sheet.hint(59, number, column({pattern.scaled(0.8F), ticked(answers[1])}, 0), reason);
   };

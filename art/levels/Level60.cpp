@@ -1,5 +1,7 @@
 // Level 60: six chicks, each up to something that gives it an outline of its own.
 
+#include <algorithm>
+
 #include "Classes/levels/drag/Level60Layout.h"
 #include "art/kit/Kit.h"
 #include "art/levels/Interlock.h"
@@ -79,18 +81,25 @@ Drawing sheltering() {
          standing();
 }
 
-/// No taller than 100, or a chick could be picked again on its way onto its shadow.
+/// As high as a chick's picture may be: a taller one could be picked again on its way onto its shadow.
+constexpr float chickHeight = 100;
+constexpr float stickerWidth = 4.5F;
+
 std::vector<Drawing> chicks() {
-  const auto finished = [](const Drawing& chick, float width) {
-    const Size box{width, 100};
-    return chick.trimmed().fitted({width - 5, 95}).outlined(rgb(0x8A5A1E), 2).sized(box);
-  };
-  return {finished(skating(), 98),
-          finished(pecking(), 96),
-          finished(flying(), 104),
-          finished(partying(), 76),
-          finished(sheltering().mirrored(), 96),
-          finished(hatching(), 80)};
+  std::vector<Drawing> all{skating(), pecking(), flying(), partying(), sheltering().mirrored(), hatching()};
+  for (Drawing& chick : all) chick = chick.trimmed().fitted({90, 86}).outlined(rgb(0x8A5A1E), 1.5F);
+  return all;
+}
+
+/// The white border and the shadow lift a chick off the picture, as something to pick up.
+Drawing sticker(const Drawing& chick) {
+  const Drawing bordered = chick.outlined(palette::white, stickerWidth);
+  return bordered.shadowed(2).sized({std::max(bordered.size().width + 2, 80.0F), chickHeight});
+}
+
+Drawing instruction() {
+  const Drawing downArrow = arrow({}, {0, -46}, {.width = 11, .outline = palette::ink});
+  return row({downArrow, outlinedText("Drag each chick to its shadow", 38), downArrow}, 18);
 }
 
 Drawing henHouse() {
@@ -114,7 +123,7 @@ Drawing scenery() {
                .standingOn({254 + 30 * static_cast<float>(i), 490});
   }
   all += Path("M240 320 V496 Q550 510 870 496 V320 Z").fill(downwards(rgb(0x7FD470), rgb(0x52BF62)));
-  all += henHouse().moved({338, 538}) + icon("chicken", 44).at({338, 520});
+  all += henHouse().moved({338, 538}) + icon("nest-with-eggs", 36).standingOn({338, 500});
   all += icon("sunflower", 84).standingOn({440, 484}) + icon("sunflower", 66).standingOn({640, 488});
   all += ellipse({130, 34}).fill(rgb(0x8FDBFF), palette::paleBlue, 3).at({748, 384});
   for (const Point seed : {Point{372, 342}, {384, 350}, {392, 338}, {360, 334}})
@@ -126,15 +135,19 @@ Drawing scenery() {
 }
 
 void draw(Sheet& sheet) {
-  const std::vector<Drawing> brood = chicks();
+  std::vector<Drawing> brood;
   std::vector<Drawing> shadows;
   std::vector<Drawing> pairs;
-  for (const Drawing& chick : brood) {
+  for (const Drawing& chick : chicks()) {
+    brood.push_back(sticker(chick));
     shadows.push_back(chick.silhouette());
-    pairs.push_back(column({chick, arrow({}, {0, -56}), card({118, 126}, shadows.back())}, 12));
+    pairs.push_back(column({brood.back(), arrow({}, {0, -56}), card({118, 126}, shadows.back())}, 12));
   }
-  sheet.picture("Level60_Background-Penal.png", woodenSurround(garden, 13).around(pictureAt));
-  sheet.picture("Level60_Background.png", scenery());
+  // The upper of the two layers carries everything, which saves the memory of a second large picture.
+  sheet.picture("Level60_Background-Penal.png", blank({8, 8}));
+  sheet.picture(
+      "Level60_Background.png",
+      (scenery() + woodenSurround(garden, 13) + instruction().at({pictureAt.x, 262})).around(pictureAt));
   sheet.picture("level60_Bottom-Penal.png", card({912, 146}).moved({4, 0}).around({}));
   sheet.pictures("Level60_Chick-%d.png", brood);
   sheet.pictures("Level60_Chick-%d_SHadow_main.png", shadows);

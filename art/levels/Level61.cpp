@@ -44,7 +44,7 @@ Drawing book(const Drawing& asked, const Drawing& reply) {
 }
 
 void draw(Sheet& sheet) {
-  const Names animals{"elephant", "turtle", "rooster"};
+  const Names animals{"elephant", "sauropod", "rooster"};
   const Drawing asked = strip(animals);
   const Drawing gap = slot({boxSide, boxSide}).with(questionBadge(48));
   const auto answer = [](const Drawing& boxes) { return card({304, 140}, boxes); };
@@ -52,7 +52,8 @@ void draw(Sheet& sheet) {
   sheet.picture("level61_main_Book.png", book(asked, row({gap, gap, gap}, 5)).around({}));
   sheet.pictures("level61_main_answer_%d.png", {answer(strip(animals, true)), answer(asked.mirrored()),
                                                 answer(strip(animals, true).mirrored())});
-  sheet.hint(61, book(asked, ticked(asked.mirrored())), "A turned page is like a mirror.");
+  sheet.hint(61, book(asked, ticked(rectangle({292, 102}, 18).fill(palette::green).with(asked.mirrored()))),
+             "A turned page is like a mirror.");
 }
 
 const Registration registration{draw};

@@ -39,15 +39,27 @@ Drawing rightFlipFlop(Colour colour) {
                           {-38, -30},
                           {-62, 50},
                           {-64, 116}});
-  const Path strap("M-42 -22 Q-52 40 -12 80 Q52 36 57 -26");
+  const Path strap("M-29 -14 Q-44 40 -12 80 Q48 40 48 -18");
   return sole.moved({0, -8}).fill(colour.darker(0.45F)) + sole.fill(colour) +
-         footprint(colour.lighter(0.65F)) + strap.stroke(colour.darker(0.6F), 15) +
-         icon("blossom", 36).at({-12, 72});
+         footprint(colour.lighter(0.65F)) + strap.stroke(colour.darker(0.6F), 13) +
+         star(17, 6, 0.6F)
+             .fill(palette::white, palette::white, 6)
+             .with(circle(8).fill(palette::yellow))
+             .at({-12, 74});
 }
 
 Drawing leftFlipFlop(Colour colour) { return rightFlipFlop(colour).mirrored(); }
 
-Drawing answer(const Drawing& flipFlop) { return pictureCard({220, 410}, flipFlop); }
+/// A pair of feet that says which is which, and that the question is about feet.
+Drawing feet() {
+  const Drawing right = footprint(palette::navy).scaled(0.25F);
+  const Drawing pair = row({column({right.mirrored(), text("left", 24)}, 2).sized({70, 90}),
+                            column({right, text("right", 24)}, 2).sized({70, 90})},
+                           4);
+  return rectangle({190, 106}, 14).fill(palette::sand).with(pair);
+}
+
+Drawing answer(const Drawing& flipFlop) { return card({220, 470}, column({flipFlop, feet()}, 12)); }
 
 void draw(Sheet& sheet) {
   const Drawing right = rightFlipFlop(palette::orange);

@@ -28,7 +28,7 @@ Drawing pyramid() {
   for (const Colour colour : colours) {
     Point at = last;
     for (const int number : layer | std::views::reverse) {
-      drawing += (at == gap ? slot(blockSize) : block(number, colour)).at(at);
+      drawing += (at == gap ? slot({86, 84}) : block(number, colour)).at(at);
       at.x -= pitch;
     }
     for (std::size_t i = 0; i + 1 < layer.size(); ++i) layer[i] += layer[i + 1];
@@ -55,7 +55,7 @@ void draw(Sheet& sheet) {
   sheet.picture("level65_button_Digit-Background.png", card({130, 150}));
   sheet.pictures("level65_button_%d.png",
                  {digit(missing - 2), digit(missing), digit(missing - 1), digit(missing + 3)});
-  sheet.hint(65, pyramid() + wordTile(blockSize, std::to_string(missing)).at(gap),
+  sheet.hint(65, card({480, 440}, pyramid() + wordTile(blockSize, std::to_string(missing)).at(gap)),
              "Two blocks add up to the one on top: 2 + 6 = 8.");
 }
 

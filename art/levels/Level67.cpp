@@ -44,7 +44,7 @@ Drawing machine() {
 }
 
 Drawing factory() {
-  Drawing drawing = card({540, 496}).at({middle, 346});
+  Drawing drawing = card({540, 512}).at({middle, 338});
   drawing += text("IN", 38).at({middle - reach, 548}) + text("OUT", 38).at({middle + reach, 548});
   Point at{middle, gap.y};
   for (std::size_t i = 0; i < inputs.size(); ++i, at.y += pitch) {

@@ -15,7 +15,6 @@ constexpr float unit = 104;
 /// The outlines that are drawn, on a lattice of `extent` by `extent`.
 constexpr std::array outlines{Rect{0, 0, 2, 2}, Rect{2, 0, 2, 2}, Rect{0, 2, 2, 2}, Rect{2, 2, 2, 2},
                               Rect{1, 1, 2, 2}};
-constexpr std::array colours{palette::green, palette::orange, palette::pink, palette::sky, palette::yellow};
 
 bool isOnALine(Point point) {
   return std::ranges::any_of(outlines, [point](Rect outline) {
@@ -58,9 +57,9 @@ Drawing lines(float width) {
 }
 
 void draw(Sheet& sheet) {
-  Drawing glass;
-  for (std::size_t i = 0; i < outlines.size(); ++i)
-    glass += pathOf(outlines[i]).fill(colours[i].lighter(0.2F));
+  // One wash over the whole window: panes of different colours would be counted as pieces.
+  const Drawing glass = pathOf({0, 0, extent, extent})
+                            .fill(downwards(palette::yellow.lighter(), palette::orange.lighter(0.15F)));
 
   std::vector<Drawing> oneByOne;
   for (const Rect square : squares())

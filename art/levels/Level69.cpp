@@ -1,21 +1,22 @@
 // Level 69: a path winds from the cat to the mouse, of sand on the grass and of planks over the river.
 
 #include "Classes/levels/drag/Level69Layout.h"
-#include "art/kit/Kit.h"
+#include "art/levels/scenes/Props.h"
 
 namespace art {
 namespace {
 
 using namespace palette;
+using namespace props;
 using namespace quillby::level69;
 
+/// A taller tile would be caught by the cell above the one that it is dropped on.
 constexpr Size tileSize{84, 84};
-constexpr Rect garden{262, 350, 568, 332};
-constexpr float pathWidth = 32;
+constexpr Rect garden{230, 346, 632, 335};
+constexpr float pathWidth = 36;
 constexpr Colour lawn = rgb(0x86D668);
-constexpr Colour water = rgb(0x4FC3F7);
+constexpr Colour water = rgb(0x6FD6FF);
 constexpr Colour gravel = rgb(0xFBE3A1);
-constexpr Colour timber = rgb(0xC9814A);
 
 Point at(int cell) { return cells[cell - 1].at; }
 
@@ -61,49 +62,55 @@ Drawing paths() {
                        {.width = pathWidth + 2, .dash = 8, .gap = 2.5F, .sharp = true});
 }
 
-Drawing daisy() { return star(7, 6, 0.6F).fill(white, white, 2).with(circle(2.6F).fill(orange)); }
-
-Drawing scene() {
-  Drawing drawing = rectangleOver(garden).fill(lawn) + river() + paths();
-  // The two straights on the grass are twins, down to their daisies.
-  for (const int cell : {4, 6}) {
-    drawing += daisy().at(at(cell) + Point{-30, 16}) + daisy().at(at(cell) + Point{30, -12});
-  }
-  drawing += icon("mushroom", 22).at(at(1) + Point{25, 25}) + icon("tulip", 24).at(at(9) + Point{-27, -25}) +
-             icon("duck", 26).at(at(2) + Point{-25, 26}) + icon("lotus", 22).at(at(8) + Point{27, -27});
-
-  drawing += icon("deciduous-tree", 104).standingOn({324, 452}) +
-             icon("sunflower", 54).standingOn({300, 378}) + icon("tulip", 40).standingOn({350, 370}) +
-             icon("house-with-garden", 108).standingOn({764, 560}) +
-             icon("butterfly", 36).rotated(20).at({742, 516}) + daisy().at({796, 522}) +
-             daisy().at({802, 374}) + icon("cheese-wedge", 44).at({796, 474});
-  return drawing.clipped(rectangleOver(garden, 22));
+/// Everything but the path. The two straights on the grass are twins, so nothing grows on the cells.
+Drawing ground() {
+  const Drawing home = shape("M-46 0 Q-36 10 -36 66 H36 Q36 10 46 0 Z", bark) +
+                       oval({0, 66}, {72, 22}, edge) + ellipse({42, 11}).stroke(timber, 2).at({0, 66}) +
+                       shape("M-15 0 V18 C-15 40 15 40 15 18 V0 Z", ink);
+  const Drawing clearing = ellipse({136, 76}).fill(gravel, gravel.darker(0.25F), 2.5F);
+  return slab(garden, lawn) + river() + clearing.at(catAt + Point{-22, -18}) +
+         clearing.at(mouseAt + Point{26, -14}) + standing(icon("deciduous-tree", 128), {306, 418}) +
+         standing(home, {782, 500}) + standing(icon("mushroom", 34), {832, 490}) +
+         copies(bush(70, green.darker(0.1F)), {{752, 640}, {812, 630}}) +
+         copies(flower(white), {{262, 392}, {346, 378}, {732, 590}}) +
+         copies(flower(pink), {{300, 372}, {268, 548}, {826, 586}}) +
+         copies(tuft(green.darker(0.15F)), {{364, 430}, {352, 552}, {722, 486}});
 }
 
 Path outlineOf(const quillby::Cell& cell) { return rectangleOver(Rect::around(cell.at, tileSize), 9); }
 
-Drawing tileFor(const Drawing& picture, const quillby::Cell& cell) {
-  return picture.clipped(outlineOf(cell)).with(rectangle({81, 81}, 8).stroke(cream, 3));
+/// The path is laid over the tile's rim, so that it runs unbroken across the finished board.
+Drawing tileFor(const quillby::Cell& cell) {
+  return (ground() + outlineOf(cell).stroke(white.withAlpha(0.6F), 4) + paths()).clipped(outlineOf(cell));
+}
+
+/// The bare ground shows through, to tell the river's cells from the lawn's.
+Drawing hollow(const quillby::Cell& cell) {
+  const Path inside = rectangleOver(grown(outlineOf(cell).box(), -1), 9);
+  return (ground() + inside.fill(ink.withAlpha(0.16F))).clipped(inside) +
+         rectangle({77, 77}, 7).dashed(white, 2.5F).at(cell.at);
 }
 
 void draw(Sheet& sheet) {
-  const Drawing whole = scene() + rectangleOver(garden, 22).stroke(cream, 6);
-  const Drawing cat = icon("cat", 100).mirrored().outlined(white, 3);
-  const Drawing mouse = icon("mouse", 76).mirrored().outlined(ink.withAlpha(0.6F), 2);
+  const Path view = rectangleOver(garden, 22);
+  const Drawing whole = (ground() + paths()).clipped(view) + view.stroke(cream, 6) +
+                        icon("cheese-wedge", 44).at(mouseAt + Point{72, -22});
+  const Drawing cat = icon("cat", 88).mirrored().outlined(bark, 2).at(catAt + Point{-22, -4});
+  const Drawing mouse =
+      icon("mouse", 72).mirrored().outlined(ink.withAlpha(0.6F), 2).at(mouseAt + Point{12, 0});
 
   Drawing board = whole;
   Drawing solved = whole;
   for (const quillby::Cell& cell : cells) {
-    const Drawing piece = tileFor(whole, cell.twin != 0 ? cells[3] : cell);
+    const Drawing piece = tileFor(cell.twin != 0 ? cells[3] : cell);
     sheet.pictures("level69_Block-%d.png", {piece}, cell.piece);
-    board += outlineOf(cell).fill(rgb(0x3F7F4A)) +
-             rectangle({76, 76}, 7).dashed(white.withAlpha(0.6F), 2).at(cell.at);
+    board += hollow(cell);
     solved += piece.at(cell.at);
   }
   sheet.picture("level69_Empty-block.png", board.around(boardAt));
-  sheet.picture("level69_Cat.png", cat);
-  sheet.picture("level69_Mouse.png", mouse);
-  sheet.hint(69, solved + cat.at(catAt) + mouse.at(mouseAt), "Sand joins sand, and planks join planks.");
+  sheet.picture("level69_Cat.png", cat.around(catAt));
+  sheet.picture("level69_Mouse.png", mouse.around(mouseAt));
+  sheet.hint(69, solved + cat + mouse, "Sand on the grass, and planks over the river.");
 }
 
 const Registration registration{draw};

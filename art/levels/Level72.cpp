@@ -1,5 +1,6 @@
 // Level 72: a cube's net, and five cubes of which it folds into one.
 
+#include <algorithm>
 #include <utility>
 
 #include "art/kit/Kit.h"
@@ -36,7 +37,8 @@ Drawing picture(Face face) {
   return {};
 }
 
-Drawing net() {
+/// With every face that is not one of `lit` dimmed, if any are given.
+Drawing net(const std::vector<Face>& lit = {}) {
   Drawing drawing;
   for (const auto& [face, cell] : {std::pair{Face::left, Point{-1, 0}},
                                    {Face::front, {0, 0}},
@@ -45,6 +47,8 @@ Drawing net() {
                                    {Face::top, {0, 1}},
                                    {Face::bottom, {0, -1}}}) {
     drawing += (picture(face) + rectangle({side, side}).stroke(palette::ink, 4)).at(cell * side);
+    if (!lit.empty() && std::ranges::count(lit, face) == 0)
+      drawing += rectangle({side, side}).fill(palette::ink.withAlpha(0.78F)).at(cell * side);
   }
   return drawing.outlined(palette::cream, 6).at({});
 }
@@ -61,8 +65,8 @@ void draw(Sheet& sheet) {
   sheet.pictures("level72_Answer-Button_main-%d.png",
                  {showing(top, left, right), folded, showing(top, front, bottom), showing(right, front, back),
                   showing(left, bottom, right)});
-  sheet.hint(72, row({net(), arrow({}, {70, 0}), ticked(folded)}),
-             "Only these three faces meet at a corner.");
+  sheet.hint(72, row({net({top, front, right}), arrow({}, {70, 0}), ticked(folded)}),
+             "These three share a corner, so they fold together.");
 }
 
 const Registration registration{draw};

@@ -52,13 +52,15 @@ Drawing train() {
                         .stroke(palette::navy, pitch + 22);
   drawing += icon("locomotive", 72).at(cell(-2.5F, 2));
   for (std::size_t i = 0; i < places.size(); ++i) {
-    drawing += (i == missing ? skySlot(dominoSize) : dominoNumber(i)).at(gap + places[i].cell * pitch);
+    drawing += (i == missing ? skySlot({160, 72}) : dominoNumber(i)).at(gap + places[i].cell * pitch);
   }
   return drawing;
 }
 
 /// On a yellow mat, so that it does not look like part of the train.
-Drawing answer(int left, int right) { return tile({176, 124}, palette::yellow, domino(left, right)); }
+Drawing answer(int left, int right) {
+  return tile({184, 116}, palette::yellow).with(domino(left, right).scaled(0.94F), {0, 0});
+}
 
 void draw(Sheet& sheet) {
   const int left = joints[missing + 1];

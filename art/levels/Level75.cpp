@@ -14,7 +14,7 @@ constexpr Size tileSize{86, 94};
 
 /// A net on a pole.
 Drawing net() {
-  const Path bag("M-42 30 C-48 -30 -20 -72 14 -66 C44 -60 44 -10 42 30 Z");
+  const Path bag("M-42 30 C-44 -20 -30 -68 0 -68 C30 -68 44 -20 42 30 Z");
   Drawing mesh;
   for (int i = -8; i <= 8; ++i) {
     const float x = 16.0F * static_cast<float>(i);
@@ -22,22 +22,17 @@ Drawing net() {
   }
   const Path hoop = ellipse({88, 36}).at({0, 30});
   const Drawing whole = line({44, 32}, {122, 44}).stroke(brown, 11) + bag.fill(paleBlue) + mesh.clipped(bag) +
-                        bag.stroke(navy, 3) + hoop.fill(white.withAlpha(0.75F), red, 8);
+                        bag.stroke(navy, 3) + hoop.fill(paleBlue.lighter(), red, 8);
   return whole.rotated(-14).trimmed();
 }
 
-/// A builder at work on a wall.
+/// A page of sums and a pencil.
 Drawing work() {
-  Drawing wall = rectangle({176, 56}, 4).fill(sand);
-  for (int course = 0; course < 3; ++course) {
-    for (int i = -3; i <= 3; ++i) {
-      const Point at{44.0F * static_cast<float>(i) + (course == 1 ? 0 : 22.0F),
-                     19.0F * static_cast<float>(course - 1)};
-      wall = wall.with(rectangle({41, 16}, 3).fill(rgb(0xE2663F)), at);
-    }
-  }
-  return icon("construction-worker", 104).standingOn({-14, 22}) + icon("hammer", 62).standingOn({60, 28}) +
-         wall.clipped(rectangle({176, 56}, 4));
+  const Drawing sums =
+      text("2 + 3 = 5\n4 + 4 = 8\n7 - 1 =", {.size = 24, .colour = navy, .align = Align::left});
+  const Drawing page = rectangle({140, 132}, 8).fill(white, blue, 4).with(sums, {2, -4});
+  const Drawing rings = row(std::vector(6, rectangle({7, 18}, 3.5F).fill(ink)), 13);
+  return (page + rings.at({0, 66})).rotated(-5).trimmed() + icon("pencil", 84).at({74, 0});
 }
 
 /// A picture above the spelling of its word, or above a cue with a dash for each letter.
@@ -55,7 +50,7 @@ Drawing letter(int number) { return wordTile(tileSize, letters.substr(number - 1
 void draw(Sheet& sheet) {
   const Drawing plus = (rectangle({76, 22}, 9) + rectangle({22, 76}, 9)).fill(yellow).outlined(ink, 4);
   sheet.picture("level75_Net.png", clue(net(), cue("fishing", 3)));
-  sheet.picture("level75_Work.png", clue(work(), cue("hard", 4)));
+  sheet.picture("level75_Work.png", clue(work(), cue("home", 4)));
   sheet.picture("level75_Plus-Sign.png", plus);
   sheet.picture("level75_Answer-Penal.png", card({684, 122}).at(panelAt - Point{0, 3}).around(panelAt));
   sheet.picture("level75_ANswer-letter-background.png", slot(slotSize));

@@ -63,11 +63,7 @@ Drawing barn() {
          slab({548, 366, 76, 24}, timber) + copies(door, {{529, 405}, {643, 405}}) +
          strokes("M508 445 H664", cream, 5) +
          rectangle({50, 46}, 3).fill(rgb(0x5A3530), cream, 4).at({586, 490}) +
-         shape(
-             "M563 468 L566 484 L573 479 L580 491 L587 481 L596 490 L600 480 L608 484 L609 468 L602 458 L596 "
-             "466 "
-             "L586 456 L578 466 L570 459 Z",
-             straw);
+         slab({567, 469, 38, 22}, straw, 5) + strokes("M578 470 V490 M594 470 V490", timber, 2);
 }
 
 /// The squirrel sits on its lowest branch, and one of its fruits is no apple.
@@ -156,25 +152,27 @@ void draw(Sheet& sheet) {
                                     icon("turtle", 46),
                                     icon("baby-chick", 36),
                                     icon("rooster", 46)};
-  const Drawing picture = print(farm(), window);
-  const Drawing frame = card({772, 454}).at({middle, frameAt.y});
+  // The carrot and the snail stand close together, so each keeps to the far corner of its box.
+  const std::array<Point, objectPoints.size()> nudges{{{}, {9, 7}, {}, {-10, -9}}};
+  const Drawing picture = card({772, 454}).at({middle, frameAt.y}) + print(farm(), window);
   std::vector<Drawing> objects;
   std::vector<Drawing> icons;
-  // The hint puts every thing on a bright spot. Spots that touch run together, where rings would cross.
-  const std::vector<Point> spots(objectPoints.begin(), objectPoints.end());
-  Drawing solution =
-      frame + picture + copies(dot({}, 37, palette::red), spots) + copies(dot({}, 32, white), spots);
-  for (const Drawing& thing : things) {
-    solution += thing.at(objectPoints[objects.size()]);
-    objects.push_back(thing.sized({68, 68}));
-    icons.push_back(thing.fitted({60, 58}));
+  Drawing solution = picture;
+  for (std::size_t i = 0; i < things.size(); ++i) {
+    objects.push_back(blank({68, 68}).with(things[i], nudges[i]));
+    icons.push_back(things[i].fitted({60, 58}));
+    solution += circle(28)
+                    .fill(white, palette::red, 4)
+                    .with(things[i].shrunkTo({40, 40}))
+                    .at(objectPoints[i] + nudges[i]);
   }
-  sheet.picture("level70_Background-Frame.png", frame.around(frameAt));
+  // The picture carries its own frame, which saves the memory of a second large layer.
+  sheet.picture("level70_Background-Frame.png", blank({8, 8}));
   sheet.picture("level70_Background.png", picture.around(pictureAt));
   sheet.picture("L70_Bottam-Penal.png", panel());
   sheet.pictures("level70_Object-%d_Use.png", objects);
   sheet.pictures("level70_Object-%d_Penal_main.png", icons);
-  sheet.hint(70, solution);
+  sheet.hint(70, solution, "Look inside the rings to find all eight.");
 }
 
 const Registration registration{draw};

@@ -10,11 +10,11 @@ namespace art {
 namespace {
 
 constexpr Size cardSize{128, 204};
-constexpr Rect table{226, 138, 620, 470};
+constexpr Rect table{206, 138, 620, 470};
 /// Where the level puts the cards, and where the table is divided between their pictures.
 constexpr std::array<float, 4> cardsX{302, 468, 627, 773};
 constexpr std::array<float, 2> cardsY{497, 250};
-constexpr std::array<float, 5> cutsX{table.x, 399, 536, 673, table.maxX()};
+constexpr std::array<float, 5> cutsX{table.x, 379, 516, 653, table.maxX()};
 constexpr std::array<float, 3> cutsY{table.maxY(), table.centre().y, table.y};
 
 enum class Suit { hearts, spades, diamonds, clubs };

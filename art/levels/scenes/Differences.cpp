@@ -20,6 +20,15 @@ std::vector<Drawing> Differences::objects() const {
   return pictures;
 }
 
+Drawing Differences::label() const {
+  const std::string words = "Find " + std::to_string(things.size()) + " differences";
+  return wordTile({340, 52}, words, palette::yellow, 32).at({frameAt.x, 60});
+}
+
+std::string Differences::advice() const {
+  return std::to_string(things.size()) + " things are missing on the right.";
+}
+
 Drawing Differences::solution() const {
   Drawing left = leftPicture();
   for (std::size_t i = 0; i < things.size(); ++i) left += things[i].moved(points[i]);

@@ -1,6 +1,7 @@
 // What the two spot-the-differences sheets share.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "Classes/levels/mixed/SpotDifferencesLayout.h"
@@ -21,6 +22,10 @@ struct Differences {
   Drawing rightPicture() const;
   /// The things, each with a box that a finger can hit.
   std::vector<Drawing> objects() const;
+  /// A tab below the copies that says how many differences there are.
+  Drawing label() const;
+  /// The line that goes under the hint.
+  std::string advice() const;
   /// Both copies, with the differences ringed in each.
   Drawing solution() const;
 

@@ -150,10 +150,7 @@ void draw(Sheet& sheet) {
                  flag(), standing(smilingCrab().scaled(0.52F), {0, -24})},
       .points = quillby::differences::level50};
   using namespace quillby::differences;
-  const std::string count = std::to_string(puzzle.things.size());
-  const Drawing label = wordTile({340, 52}, "Find " + count + " differences", palette::yellow, 32);
-  const Drawing whole =
-      Differences::frame() + puzzle.leftPicture() + puzzle.rightPicture() + label.at({frameAt.x, 64});
+  const Drawing whole = Differences::frame() + puzzle.leftPicture() + puzzle.rightPicture() + puzzle.label();
   // Each copy carries its half of the card, which saves the memory of a third layer behind them.
   const Rect box = whole.box();
   const Rect leftHalf{box.x, box.y, box.width / 2 + 1, box.height};
@@ -162,7 +159,7 @@ void draw(Sheet& sheet) {
   sheet.picture("Level50_Background.png", whole.cropped(leftHalf).around(leftPictureAt));
   sheet.picture("Level50_Right-side-background.png", whole.cropped(rightHalf).around(rightPictureAt));
   sheet.pictures("Level50_Object-%d.png", puzzle.objects());
-  sheet.hint(50, puzzle.solution(), count + " things are missing on the right.");
+  sheet.hint(50, puzzle.solution(), puzzle.advice());
 }
 
 const Registration registration{draw};

@@ -124,10 +124,14 @@ void draw(Sheet& sheet) {
                  standing(icon("mushroom", 38), {7, -19}), standing(icon("hedgehog", 52), {0, -18}),
                  lantern(), recolouredIcon("owl", 52, rgb(0xA9713F)).at({0, 1})},
       .points = quillby::differences::level78};
-  sheet.picture("level78_Beckground-penal.png", Differences::frame());
-  sheet.picture("level78_right_side_Background.png", puzzle.leftPicture());
+  using namespace quillby::differences;
+  // Each copy has a card of its own, which saves the memory of a large one behind both.
+  const Drawing copy =
+      card({398, 538}).at(leftPictureAt - Point{0, 5}) + print(puzzle.scene, grown(Differences::window, -4));
+  sheet.picture("level78_Beckground-penal.png", puzzle.label().around(frameAt));
+  sheet.picture("level78_right_side_Background.png", copy.around(leftPictureAt));
   sheet.pictures("level78_left_side_Object-%d.png", puzzle.objects());
-  sheet.hint(78, puzzle.solution());
+  sheet.hint(78, puzzle.solution(), puzzle.advice());
 }
 
 const Registration registration{draw};

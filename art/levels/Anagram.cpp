@@ -1,6 +1,7 @@
 #include "art/levels/Anagram.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 
 #include "art/kit/Kit.h"
@@ -10,22 +11,18 @@ namespace art {
 Drawing unscrambled(std::string_view jumble, std::string_view word) {
   if (!std::ranges::is_permutation(jumble, word)) throw std::invalid_argument("not an anagram");
 
-  const auto place = [](std::size_t index, float y) { return Point{62 * static_cast<float>(index), y}; };
-  std::string unclaimed(word);
-  Drawing threads;
-  Drawing letters;
-  for (std::size_t index = 0; index < jumble.size(); ++index) {
-    const std::string_view letter = jumble.substr(index, 1);
-    const std::size_t target = unclaimed.find(letter);
-    unclaimed[target] = ' ';
-    const Point from = place(index, 170);
-    const Point to = place(target, 0);
-    const Point slack{0, 110};
-    threads += Path().moveTo(from).curveTo(from - slack, to + slack, to).stroke(palette::paleBlue, 3);
-    letters +=
-        wordCard({56, 64}, letter, 40).at(from) + wordTile({56, 64}, letter, palette::yellow, 40).at(to);
-  }
-  return threads + letters;
+  using namespace palette;
+  constexpr std::array colours{yellow, pink, green, orange, paleBlue, purple, cream, red};
+  // Equal letters have equal colours.
+  const auto spelt = [&](std::string_view letters) {
+    std::vector<Drawing> tiles;
+    for (const char letter : letters) {
+      tiles.push_back(
+          tile({56, 68}, colours[word.find(letter) % colours.size()].lighter(0.25F), text({&letter, 1}, 42)));
+    }
+    return row(tiles, 6);
+  };
+  return column({spelt(jumble), arrow({}, {0, -64}), spelt(word)}, 18);
 }
 
 }  // namespace art

@@ -6,7 +6,7 @@
 
 namespace art {
 
-/// The jumbled letters above the word, with a thread from each to its place. Throws unless they match.
+/// The jumbled letters above the word, each in the same colour in both. Throws unless they match.
 Drawing unscrambled(std::string_view jumble, std::string_view word);
 
 }  // namespace art

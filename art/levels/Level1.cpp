@@ -91,7 +91,11 @@ Drawing lamp(bool lit) {
 
 /// The battery, the lamp and the empty board between them, which shows where the wires should run.
 Drawing circuit(bool lit) {
-  Drawing all = tile(board.size(), navy.darker(0.25F)).at(board.centre());
+  // Each half of the rim has the colour of the wire that belongs there.
+  const Drawing upperRim = tile(board.size(), lanes[0].wire.lighter(0.15F)).at(board.centre());
+  Drawing all = tile(board.size(), lanes[1].wire.darker(0.15F)).at(board.centre()) +
+                upperRim.cropped({board.x, midline, board.width, board.maxY() - midline});
+  all += rectangleOver({200, 163, 596, 393}, 12).fill(navy.darker(0.25F));
   for (int slot = 0; slot < 8; ++slot) {
     const Drawing trace = wireOf(slot).stroke(laneOf(slot).wire.lighter(0.4F), {.width = 6, .dash = 12});
     all += (skySlot({139, 180}) + trace.cropped(Rect::around({}, {132, 180}))).at(slotPoints[slot]);
@@ -107,12 +111,17 @@ Drawing circuit(bool lit) {
   return all + battery().moved({batteryX, midline}) + lamp(lit).moved({lampX, midline});
 }
 
+Drawing howToPlay() {
+  return card({150, 84}, row({icon("backhand-index-pointing-up", 40), text("Drag to\nswap!", 25)}, 6))
+      .at({897, 188});
+}
+
 void draw(Sheet& sheet) {
   std::vector<Drawing> tiles;
   Drawing solved = circuit(true);
   for (int slot = 0; slot < 8; ++slot) solved += tiles.emplace_back(wireTile(slot)).at(slotPoints[slot]);
 
-  sheet.picture("Level1_Frame.png", circuit(false).around(boardCentre));
+  sheet.picture("Level1_Frame.png", (circuit(false) + howToPlay()).around(boardCentre));
   sheet.pictures("Level1_Block-%d.png", tiles);
   sheet.hint(1, solved, "Drag one tile onto another to swap them.");
 }

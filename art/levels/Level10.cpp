@@ -44,8 +44,7 @@ Drawing letterGrid(const Drawing& marks = {}) {
     for (int column = 0; column < std::ssize(filler[row]); ++column) {
       const Point cell = cellPoint(row, column);
       const char letter = letterOn(cell, filler[row][column]);
-      if ((row + column) % 2 == 0) board += rectangle({44, 38}, 9).at(cell).fill(sand);
-      letters += text({&letter, 1}, 32).at(cell);
+      letters += text({&letter, 1}, 30).at(cell);
     }
   }
   return board + marks + letters;
@@ -67,7 +66,7 @@ std::string capitals(const Word& word) {
 }
 
 Drawing wordList() {
-  Drawing drawing = card({290, 524}).at({listX - 8, 356});
+  Drawing drawing = card({290, 464}).at({listX - 8, 386});
   drawing += tile({262, 62}, purple,
                   row({icon("magnifying-glass-tilted-left", 38), text("Find us!", 34, white)}, 12))
                  .at({listX - 8, 575});
@@ -75,14 +74,14 @@ Drawing wordList() {
     drawing +=
         text(capitals(word), 34).at({listX, word.listY}) + direction(word).at({listX - 118, word.listY});
   }
-  return drawing + text("Slide from the first\nletter to the last.", 23, brown).at({listX - 8, 140});
+  const Drawing advice = row({icon("backhand-index-pointing-up", 32), text("Slide along a word", 25)}, 8);
+  return drawing + card({290, 54}, advice).at({listX - 8, 121});
 }
 
-/// The game narrows the ring by a different amount for each word; its ends are round at about the mean.
-Drawing ring() {
-  return rectangle({340, 42}, 21)
-      .fill(orange.withAlpha(0.22F), red.withAlpha(0.85F), 3)
-      .scaled(1 / 0.68F, 1 / ringScaleY);
+/// The band over a found word. The game narrows it by a different amount for each; its ends are round at
+/// about the mean.
+Drawing band() {
+  return rectangle({340, 29}, 14.5F).fill(green.withAlpha(0.36F)).scaled(1 / 0.68F, 1 / ringScaleY);
 }
 
 /// Each word highlighted in a colour of its own, with its first letter ringed.
@@ -104,7 +103,7 @@ void draw(Sheet& sheet) {
   sheet.picture(
       "Level10_Liner.png",
       rectangle({176, 6}, 3).fill(red.withAlpha(0.85F)).scaled(1 / strikeScale.x, 1 / strikeScale.y));
-  sheet.picture("Level10_Ring.png", ring());
+  sheet.picture("Level10_Ring.png", band());
   sheet.hint(10, solvedGrid(), "Start on a ringed letter and slide along.");
 }
 

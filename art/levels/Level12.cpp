@@ -1,23 +1,44 @@
 // Level 12: four scrambled words.
 
 #include "art/kit/Kit.h"
+#include "art/levels/WordClues.h"
 
 namespace art {
 namespace {
 
-Drawing solved(std::string_view clue, std::string_view iconName, std::string_view word) {
-  return column({blank({170, 54}).with(outlinedText(clue, 44)), iconCard({170, 170}, iconName),
-                 wordTile({170, 76}, word, palette::yellow, 52)},
-                10);
+using namespace palette;
+
+Drawing eggInCup() {
+  const Drawing egg =
+      Path("M0 62 C22 62 36 26 36 4 C36 -38 -36 -38 -36 4 C-36 26 -22 62 0 62 Z").fill(rgb(0xF6C28B)) +
+      Path("M-22 22 Q-19 40 -9 48").stroke(white.withAlpha(0.7F), 5);
+  const Path cup(
+      "M-40 0 H40 C40 -26 24 -38 9 -42 Q10 -52 26 -58 H-26 Q-10 -52 -9 -42 C-24 -38 -40 -26 -40 0 Z");
+  return egg + cup.fill(blue, blue, 3) + row(std::vector(3, circle(5).fill(white)), 11).at({0, -16});
+}
+
+Drawing eye() {
+  const Path lids("M-60 0 C-30 44 30 44 60 0 C30 -40 -30 -40 -60 0 Z");
+  const Drawing iris = circle(27).fill(blue) + circle(14).fill(ink) + circle(6).fill(white).at({10, 11});
+  return lids.fill(white) + iris.clipped(lids) + lids.stroke(ink, 5) +
+         Path("M0 34 V50 M-22 30 L-28 45 M22 30 L28 45 M-42 19 L-53 32 M42 19 L53 32").stroke(ink, 5);
+}
+
+Drawing waterPistol() {
+  const Drawing drop = Path("M10 0 Q-8 12 -9 0 Q-8 -12 10 0 Z").fill(sky);
+  return icon("water-pistol") + drop.at({-62, 24}) + drop.rotated(35).at({-60, 42}) +
+         drop.rotated(-35).at({-60, 6});
 }
 
 void draw(Sheet& sheet) {
-  sheet.picture("Level12_Clear_Button.png", button({170, 84}, "Clear", palette::orange));
-  sheet.picture("Level12_Textbox.png", rectangle({51, 51}, 13).fill(palette::white, palette::edge, 3));
-  sheet.hint(12,
-             row({solved("1. exa", "axe", "axe"), solved("2. geg", "egg", "egg"),
-                  solved("3. eey", "eye", "eye"), solved("4. ung", "water-pistol", "gun")}),
-             "Tap a box, type its word, then tap OK.");
+  const WordClues clues{{{icon("axe"), "axe", "axe"},
+                         {eggInCup(), "egg", "egg"},
+                         {eye(), "eye", "eye"},
+                         {waterPistol(), "gun", "gun"}}};
+  sheet.picture("Level12_Clues.png", clueBoard(clues));
+  sheet.picture("Level12_Clear_Button.png", button({170, 84}, "Clear", orange));
+  sheet.picture("Level12_Textbox.png", rectangle({51, 51}, 13).fill(white, edge, 3));
+  sheet.hint(12, clueAnswers(clues), "Tap a box, type its word, then tap OK.");
 }
 
 const Registration registration{draw};

@@ -14,8 +14,7 @@ Drawing balloon(int number, Colour colour) {
          polygon({{0, -92}, {-15, -116}, {15, -116}}, 4).fill(colour.darker()) +
          skin.fill(downwards(colour.lighter(0.2F), colour)) +
          arc(74, -62, -28).moved({0, 14}).stroke(white.withAlpha(0.6F), 10) +
-         text(std::to_string(number), {.size = 76, .colour = white, .outline = colour.darker(0.6F)})
-             .at({0, 8});
+         rectangle({152, 80}, 34).fill(cream).with(text(std::to_string(number), 68));
 }
 
 void draw(Sheet& sheet) {

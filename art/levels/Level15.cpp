@@ -48,22 +48,21 @@ Drawing photo(const Drawing& stage) {
   return card({176, 194}).with(view, {0, 5});
 }
 
-/// The four of them in a row point the way that the story runs.
-Drawing signpost() {
-  return polygon({{-98, 107}, {98, 107}, {98, 30}, {127, 0}, {98, -30}, {98, -107}, {-98, -107}}, 10)
-      .fill(navy)
-      .around({});
+/// The place for a picture, with an arrow that leads into it: four in a row show the way that the story runs.
+Drawing place() {
+  const Drawing pointer = polygon({{-122, 17}, {-101, 0}, {-122, -17}}, 3).fill(yellow);
+  return (rectangle({192, 210}, 24).fill(navy) + pointer).around({});
 }
 
 void draw(Sheet& sheet) {
   const std::vector<Drawing> story{photo(apple({})), photo(apple({{62, 14}})),
                                    photo(apple({{34, -6}, {58, 14}, {54, -26}, {-62, 6}})), photo(core())};
   sheet.pictures("Level15_Apple-%d.png", story);
-  sheet.picture("Object-background-1.png", signpost());
+  sheet.picture("Object-background-1.png", place());
 
   std::vector<Drawing> steps;
-  for (const Drawing& picture : story) steps.push_back(signpost().with(picture));
-  sheet.hint(15, grid(steps, 4, {225, 0}), "Bite by bite, the apple is eaten up.");
+  for (const Drawing& picture : story) steps.push_back(place().with(picture));
+  sheet.hint(15, grid(steps, 4, {225, 0}), "Drag to swap the pictures, then tap OK.");
 }
 
 const Registration registration{draw};

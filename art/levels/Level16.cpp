@@ -10,35 +10,32 @@ Drawing answer(const Drawing& picture, std::string_view kind) {
   return pictureCard({250, 190}, picture, kind);
 }
 
-/// A map of several lands, with a flag planted in one.
+/// A folded map of several lands by the sea, with a flag planted in one.
 Drawing country() {
-  const Path coast = blob({{-86, 10},
-                           {-66, 44},
-                           {-20, 38},
-                           {26, 50},
-                           {74, 36},
-                           {86, 0},
-                           {60, -20},
-                           {44, -52},
-                           {0, -40},
-                           {-56, -42}});
+  using namespace palette;
+  const Path paper =
+      polygon({{-96, 52}, {-32, 62}, {32, 52}, {96, 62}, {96, -52}, {32, -62}, {-32, -52}, {-96, -62}});
   const auto land = [](const char* border, Colour colour) {
-    return Path(border).fill(colour, palette::white, 3);
+    return Path(border).fill(colour.lighter(0.2F), brown.darker(), 2);
   };
-  const Drawing lands = coast.fill(palette::green) +
-                        land("M-100 70 H-34 Q-20 24 -40 2 Q-60 -10 -100 -4 Z", palette::orange) +
-                        land("M-100 -4 Q-60 -10 -40 2 Q-30 -26 -8 -70 H-100 Z", palette::pink) +
-                        land("M44 70 Q30 20 46 0 Q56 -14 100 -30 V70 Z", palette::yellow);
-  const Path cloth("M0 96 Q13 103 26 96 Q39 89 52 96 V64 Q39 57 26 64 Q13 71 0 64 Z");
-  return lands.clipped(coast).outlined(palette::sky, 5) +
-         cloth.fill(palette::purple).with(heart(20).fill(palette::white)) +
-         line({0, 0}, {0, 100}).stroke(palette::ink, 5);
+  const Drawing lands =
+      land("M-60 70 L-68 40 L-56 28 L-72 12 L-58 -4 L-30 0 L-20 20 L-28 38 L-14 70 Z", orange) +
+      land(
+          "M-58 -4 L-62 -22 L-44 -28 L-40 -42 L-14 -36 L2 -46 L26 -38 L34 -16 L48 -4 L38 22 L10 30 L-20 20 "
+          "L-30 0 Z",
+          green) +
+      land("M-14 70 L-28 38 L-20 20 L10 30 L38 22 L56 38 L50 70 Z", pink) +
+      land("M50 70 L56 38 L38 22 L48 -4 L34 -16 L26 -38 L50 -30 L66 -42 L100 -28 V70 Z", yellow);
+  const Drawing fold = rectangle({64, 130}).fill(ink.withAlpha(0.08F));
+  const Path cloth("M0 84 Q14 91 28 84 Q42 77 56 84 V48 Q42 41 28 48 Q14 55 0 48 Z");
+  return (paper.fill(paleBlue) + lands + fold).clipped(paper) + paper.stroke(sky, 4) +
+         cloth.fill(purple, white, 2).with(heart(22).fill(white)) + line({0, -10}, {0, 88}).stroke(ink, 5);
 }
 
 void draw(Sheet& sheet) {
   const Drawing right = answer(country(), "Country");
   sheet.pictures("Level16_main_answer_%d.png",
-                 {answer(icon("zebra"), "Animal"), answer(icon("water-wave"), "Ocean"),
+                 {answer(icon("lion"), "Animal"), answer(icon("water-wave"), "Ocean"),
                   answer(icon("cityscape"), "City"), right, answer(icon("carrot"), "Vegetable")});
   sheet.hint(16, row({unscrambled("BEAWBIMZ", "ZIMBABWE"), ticked(right).scaled(0.8F)}, 8),
              "Zimbabwe is a country in Africa.");

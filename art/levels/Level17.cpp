@@ -63,7 +63,7 @@ void draw(Sheet& sheet) {
   auto backDown = upwards;
   std::ranges::reverse(backDown);
   sheet.hint(17, column({series(upwards), outlinedText("and then", 40), series(backDown)}, 22),
-             "Eight taps: the biggest number comes twice.");
+             "Tap all four going up, then going down.");
 }
 
 const Registration registration{draw};

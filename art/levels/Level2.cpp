@@ -51,7 +51,7 @@ void draw(Sheet& sheet) {
   sheet.hint(2,
              right.rotated(180).at(first) + right.rotated(270).at(second) + right.rotated(90).at(third) +
                  right.at(gap) + tickMark().at(gap + Point{side / 2 + 12, 0}),
-             "Three petals, and a heart in the corner.");
+             "Three petals, heart at the bottom right.");
 }
 
 const Registration registration{draw};

@@ -22,9 +22,10 @@ std::vector<Path> triangles() {
   return all;
 }
 
+/// All of one colour, so that the big triangles are as easy to see as the small ones.
 Drawing kite() {
   Drawing cloth;
-  for (std::size_t i = 0; i < tips.size(); ++i) cloth += panel(i).fill(colours[i], palette::ink, 6);
+  for (std::size_t i = 0; i < tips.size(); ++i) cloth += panel(i).fill(palette::yellow, palette::ink, 6);
   return cloth;
 }
 
@@ -42,14 +43,16 @@ Drawing inTheWind() {
   const Drawing sky = rectangle({size.width - 24, size.height - 34}, 14)
                           .fill(downwards(palette::paleBlue, palette::paleBlue.lighter(0.5F)));
   const Drawing flying = (tail() + kite()).transformed(Transform::turning(-8, {})).moved({156, 0});
-  return card(size,
-              (sky + cloud(130).at({-210, 70}) + cloud(80).at({262, -100}) + flying).cropped(sky.box()));
+  const Drawing advice = text("Small ones and\nbig ones too!", 28).at({-200, 88});
+  return card(
+      size,
+      (sky + cloud(110).at({-220, -96}) + cloud(80).at({262, -100}) + flying + advice).cropped(sky.box()));
 }
 
 Drawing tally() {
   std::vector<Drawing> each;
   for (const Path& triangle : triangles()) {
-    const Drawing picked = kite().faded(0.2F) + triangle.fill(palette::orange, palette::ink, 10);
+    const Drawing picked = kite().faded(0.3F) + triangle.fill(palette::orange, palette::ink, 10);
     each.push_back(pictureCard({160, 165}, picked, std::to_string(each.size() + 1)));
   }
   return grid(each, 4, {172, 177});

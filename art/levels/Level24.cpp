@@ -24,13 +24,9 @@ Drawing block(char letter) {
   return tile({156, 156}, colour, face);
 }
 
-/// Room for eight letters. The game widens it by a tenth.
+/// A plain line to write on, which promises no number of letters. The game widens it by a tenth.
 Drawing bar() {
-  Drawing drawing = card({364, 88});
-  for (int place = 0; place < 8; ++place) {
-    drawing += rectangle({30, 4}, 2).at({40 * static_cast<float>(place) - 137, -21}).fill(edge);
-  }
-  return drawing.scaled(1 / 1.1F, 1);
+  return card({364, 88}).with(rectangle({316, 3}, 1.5F).fill(edge), {0, -21}).scaled(1 / 1.1F, 1);
 }
 
 void draw(Sheet& sheet) {

@@ -9,53 +9,60 @@ namespace {
 using namespace palette;
 using namespace quillby::level25;
 
-constexpr float height = 68;
-constexpr float headLength = 44;
+constexpr float height = 70;
 constexpr float border = 3;
+constexpr Size head{38, 56};
+constexpr float shaftHeight = 30;
 
 /// Any longer, and the top arrow would reach the place where the others are judged.
 constexpr float socketArrowLength = 122;
-constexpr float socketDepth = 34;
-constexpr float socketMouth = arrowPoints[0].x - socketArrowLength / 2;
-constexpr float longest = 2 * (socketMouth + socketDepth + border - joinedPoint.x);
+/// Where the tip of a joined arrow lies, from the middle of the top one.
+constexpr float socketFloor = -6;
+constexpr float longest = 2 * (arrowPoints[0].x + socketFloor + border - joinedPoint.x);
 
-/// An arrow that points right. Its tail is notched `notch` deep, between feathers `feather` long.
-Drawing toyArrow(float length, Colour colour, float notch, float feather) {
-  const float tip = length / 2 - border;
-  const float neck = tip - headLength;
-  const float tail = -tip;
-  const float half = height / 2 - border;
-  const Path shaft = rectangleOver({tail + notch, -11, neck - tail - notch + 4, 22});
-  Drawing stripes;
-  for (float x = tail; x < neck; x += 30)
-    stripes += line({x, -14}, {x + 14, 14}).stroke(colour.lighter(0.6F), 9);
-  const Path feathers = polygon({{tail, half},
-                                 {tail + feather - 18, half},
-                                 {tail + feather, 0},
-                                 {tail + feather - 18, -half},
-                                 {tail, -half},
-                                 {tail + notch, 0}},
-                                2);
-  const Path head = polygon({{neck, half + 2}, {tip + 3, 0}, {neck, -half - 2}}, 4);
-  const Drawing body =
-      shaft.fill(colour) + stripes.clipped(shaft) + feathers.fill(colour.darker(0.15F)) + head.fill(colour);
-  return body.outlined(white, border).cropped(Rect::around({}, {length, height}));
+/// An arrow that points right, from `tail` to `tip`.
+Path arrowShape(float tail, float tip) {
+  const float neck = tip - head.width;
+  return polygon({{tail, shaftHeight / 2},
+                  {neck, shaftHeight / 2},
+                  {neck, head.height / 2},
+                  {tip, 0},
+                  {neck, -head.height / 2},
+                  {neck, -shaftHeight / 2},
+                  {tail, -shaftHeight / 2}},
+                 3);
 }
 
-Drawing plainArrow(float length, Colour colour) { return toyArrow(length, colour, 12, 56); }
+Drawing painted(const Path& shape, Colour colour) {
+  return shape.fill(downwards(colour.lighter(0.25F), colour.darker(0.12F)));
+}
 
+Drawing plainArrow(float length, Colour colour) {
+  const float tip = length / 2 - border;
+  const float tail = -tip;
+  const Path feathers = polygon(
+      {{tail, 28}, {tail + 34, 28}, {tail + 54, 0}, {tail + 34, -28}, {tail, -28}, {tail + 16, 0}}, 3);
+  const Drawing body = painted(arrowShape(tail + 20, tip), colour) + painted(feathers, colour.darker(0.2F));
+  return blank({length, height}).with(body.outlined(white, border)).with(text("drag me", 22, white), {6, 2});
+}
+
+/// Its tail is a cup in the shape of an arrow's head, with the ghost of one sliding into it.
 Drawing socketArrow() {
-  const float mouth = -socketArrowLength / 2 + 2;
-  const Path socket = polygon({{mouth, 28}, {mouth + socketDepth, 0}, {mouth, -28}});
-  return (socket.fill(ink.withAlpha(0.55F)) + toyArrow(socketArrowLength, yellow, socketDepth + 2, 56) +
-          line({mouth, 26}, {mouth, -26}).stroke(white, {.width = 3, .dash = 6}))
-      .cropped(Rect::around({}, {socketArrowLength, height}));
+  const float tip = socketArrowLength / 2 - border;
+  const float mouth = socketFloor - head.width + 4;
+  const Path cup = polygon(
+      {{mouth, 32}, {8, 32}, {8, -32}, {mouth, -32}, {mouth, -27}, {socketFloor + 2, 0}, {mouth, 27}}, 3);
+  const Drawing body = painted(arrowShape(4, tip), yellow) + painted(cup, yellow);
+  const Path ghost =
+      polygon({{-tip, 9}, {-44, 9}, {-44, 22}, {socketFloor - 8, 0}, {-44, -22}, {-44, -9}, {-tip, -9}}, 2);
+  const Drawing all = body.outlined(white, border) + ghost.fill(white.withAlpha(0.55F));
+  return all.cropped(Rect::around({}, {socketArrowLength, height}));
 }
 
 void draw(Sheet& sheet) {
   const std::vector<Drawing> arrows{
-      socketArrow(),           plainArrow(250, pink),    plainArrow(380, green),
-      plainArrow(190, purple), plainArrow(longest, red), plainArrow(310, orange)};
+      socketArrow(),           plainArrow(270, rgb(0xFF5FA2)), plainArrow(400, green.darker(0.12F)),
+      plainArrow(210, purple), plainArrow(longest, red),       plainArrow(330, rgb(0xFA8A1E))};
   sheet.pictures("level25_main_Arrow-%d.png", arrows);
 
   Drawing solved;
@@ -64,7 +71,7 @@ void draw(Sheet& sheet) {
   solved += arrows[rightArrow - 1].at(joinedPoint);
   solved += arrow({470, 250}, {440, 545}, {.colour = white, .width = 14, .bend = 70, .dashed = true});
   sheet.hint(25, solved + icon("backhand-index-pointing-up", 110).at({530, 165}),
-             "Drag the longest arrow up to the yellow one.");
+             "Plug the longest into the yellow arrow.");
 }
 
 const Registration registration{draw};

@@ -1,4 +1,4 @@
-// Level 5: a street of brick houses, with a greenhouse in the middle.
+// Level 5: a street of brick houses, with an empty plot where the greenhouse will stand.
 
 #include "art/kit/Kit.h"
 
@@ -44,12 +44,18 @@ Drawing greenhouse() {
          walls.stroke(green.darker(), 8);
 }
 
+Drawing emptyPlot() {
+  const Path plan = polygon({{-76, 0}, {-76, 118}, {-94, 118}, {0, 196}, {94, 118}, {76, 118}, {76, 0}}, 5);
+  return ellipse({220, 26}).fill(edge) + plan.fill(white.withAlpha(0.45F)) +
+         plan.dashed(green.darker(0.3F), 5) + questionBadge(88).at({0, 84});
+}
+
 Drawing street() {
   const Path view = rectangle({860, 262}, 24);
   Drawing scene = view.fill(downwards(paleBlue, cream)) + icon("sun", 62).at({-380, 92}) +
                   Path("M-430 -131 V-70 Q-200 -40 0 -66 Q220 -90 430 -56 V-131 Z").fill(green.lighter(0.25F));
   scene += brickHouse(red).standingOn({-348, -106}) + brickHouse(blue).standingOn({-202, -106}) +
-           greenhouse().standingOn({0, -110}) + brickHouse(pink).standingOn({202, -106}) +
+           emptyPlot().standingOn({0, -118}) + brickHouse(pink).standingOn({202, -106}) +
            brickHouse(rgb(0x33343D)).standingOn({348, -106});
   return (scene + view.stroke(cream, 12)).clipped(view);
 }

@@ -7,20 +7,33 @@ namespace {
 
 constexpr Size plate{206, 214};
 
+/// The two rows as the level lays them out: each shadow is one place further on than its thing.
+Drawing matches(const std::vector<Drawing>& things) {
+  using namespace palette;
+  const Colour colours[]{green, pink, orange, yellow};
+  Drawing cards;
+  Drawing arrows;
+  for (std::size_t i = 0; i < things.size(); ++i) {
+    const Point from{240 * static_cast<float>(i), 350};
+    const Point to{240 * static_cast<float>((i + 1) % things.size()), 0};
+    const Colour tint = colours[i].lighter(0.6F);
+    cards += tile(plate, tint, things[i]).at(from) + tile(plate, tint, things[i].silhouette()).at(to);
+    arrows += arrow(from - Point{0, 116}, to + Point{0, 120}, {.colour = colours[i], .outline = ink});
+  }
+  return cards + arrows;
+}
+
 void draw(Sheet& sheet) {
   sheet.picture("Level6_Object-background.png", card(plate));
   std::vector<Drawing> things;
   std::vector<Drawing> shadows;
-  std::vector<Drawing> pairs;
   for (const char* name : {"t-rex", "rocket", "butterfly", "guitar"}) {
     things.push_back(blank({172, 172}).with(icon(name, 156), {0, 7}));
     shadows.push_back(things.back().silhouette());
-    pairs.push_back(
-        column({card(plate, things.back()), arrow({}, {0, -54}), card(plate, shadows.back())}, 8));
   }
   sheet.pictures("Level6_Object %d.png", things);
   sheet.pictures("Level6_Object-%d_Shadow.png", shadows);
-  sheet.hint(6, row(pairs, 24), "Drag each picture onto its own shadow.");
+  sheet.hint(6, matches(things), "Drag each picture onto its own shadow.");
 }
 
 const Registration registration{draw};

@@ -61,7 +61,7 @@ void draw(Sheet& sheet) {
                  {shadowCard({.spareWheel = false}).at({-6, 0}).around({}), shadowCard({}),
                   shadowCard({.ballOnTop = false}), shadowCard({.flag = false})});
   sheet.hint(7, row({onTheRoad().scaled(0.7F), ticked(shadowCard({}))}, 24),
-             "Look for the ball, the flag and the spare wheel.");
+             "Find the ball, flag and spare wheel.");
 }
 
 const Registration registration{draw};

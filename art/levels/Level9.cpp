@@ -11,10 +11,20 @@ using namespace palette;
 constexpr int term(int place) { return 5 * place * (place + 1); }
 constexpr int asked = 5;
 
-Drawing numberCloud(int number) {
-  const Drawing puffs = rectangle({280, 104}, 52).at({0, -30}).fill(white) +
-                        circle(70).at({-30, 20}).fill(white) + circle(52).at({58, 12}).fill(white);
-  return (puffs.silhouette(paleBlue).moved({0, -8}) + puffs).with(text(std::to_string(number), 84), {0, -14});
+Drawing airship(int number, Colour colour) {
+  const Path hull(
+      "M-128 0 C-100 46 -40 70 24 70 C96 70 146 40 146 0 C146 -40 96 -70 24 -70 C-40 -70 -100 -46 -128 0 Z");
+  const Colour trim = colour.darker(0.25F);
+  const Drawing fins =
+      polygon({{-70, 34}, {-112, 66}, {-148, 66}, {-126, 0}, {-148, -66}, {-112, -66}, {-70, -34}}, 7)
+          .fill(trim);
+  const Drawing cabin = polygon({{-30, -60}, {76, -60}, {62, -100}, {-20, -100}}, 10).fill(cream) +
+                        row(std::vector(3, circle(8).fill(navy)), 9).at({22, -84});
+  const Drawing skin = hull.fill(colour) + hull.scaled(1, 0.62F).fill(cream) +
+                       Path("M-50 48 Q0 63 56 58").stroke(white.withAlpha(0.5F), 5) +
+                       rectangleOver({124, -40, 30, 80}).fill(trim) +
+                       rectangleOver({-130, -40, 34, 80}).fill(trim);
+  return fins + cabin + skin.clipped(hull) + text(std::to_string(number), 76).at({18, 0});
 }
 
 Drawing steps() {
@@ -31,9 +41,11 @@ Drawing steps() {
 }
 
 void draw(Sheet& sheet) {
-  std::vector<Drawing> clouds;
-  for (const int error : {-30, 0, -10, 50, -40, 10}) clouds.push_back(numberCloud(term(asked) + error));
-  sheet.pictures("Level9_%d.png", clouds);
+  const Colour colours[]{red.lighter(0.12F), orange, green, yellow, pink, purple.lighter(0.15F)};
+  std::vector<Drawing> ships;
+  for (const int error : {-30, 0, -10, 50, -40, 10})
+    ships.push_back(airship(term(asked) + error, colours[ships.size()]));
+  sheet.pictures("Level9_%d.png", ships);
   sheet.hint(9, steps(), "Each jump is 10 bigger than the last.");
 }
 

@@ -10,6 +10,7 @@ class Playarea_Level_13 final : public TextBoxAnswer {
     constexpr Size twoLetters{75, 65};
     return {
         .question = "Seek the hidden word by filling \n in the dashes.",
+        .board = "Level13_Clues.png",
         .look = {.background = "Level13_Textbox.png",
                  .style = {.size = 40, .colour = {255, 255, 255}},
                  .idleOpacity = 150},

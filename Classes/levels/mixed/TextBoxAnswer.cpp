@@ -21,9 +21,10 @@ FrameDef TextBoxAnswer::frame() const {
 }
 
 void TextBoxAnswer::Create_PlayArea() {
+  const Puzzle own = puzzle();
+  addPicture({own.board, {475, 312}});
   okButton = &addPicture({picture::okButton, {367, 301}});
   clearButton = &addPicture({"Level12_Clear_Button.png", {584, 301}});
-  const Puzzle own = puzzle();
   for (const Clue& clue : own.clues) {
     addCaption({clue.text, clue.at, 50});
     for (const Box& box : clue.boxes) addBox(box, own.look);

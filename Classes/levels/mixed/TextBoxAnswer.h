@@ -25,6 +25,7 @@ class TextBoxAnswer : public LevelFrame {
 
   struct Puzzle {
     std::string question;
+    std::string board;        ///< The picture behind the words, which gives a clue to each.
     engine::TextBoxDef look;  ///< What all the boxes have in common.
     std::vector<Clue> clues;
   };

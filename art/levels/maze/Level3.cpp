@@ -147,8 +147,9 @@ Drawing solution() {
 }
 
 void draw(Sheet& sheet) {
-  sheet.picture("Level_3_Background-Frame.png", ground().around(groundPosition));
-  sheet.picture("Level_3_Maze.png", hedges().around(mazePosition));
+  // Nothing passes under a hedge, so one large picture holds the garden and the maze's own is only a scrap.
+  sheet.picture("Level_3_Background-Frame.png", (ground() + hedges()).around(groundPosition));
+  sheet.picture("Level_3_Maze.png", hedges().cropped(Rect::around(mazePosition, {96, 96})));
   sheet.picture("Level_3_Dog.png", dog());
   sheet.picture("Level_3_Dog_Food.png", food().around(foodPosition));
   sheet.picture("Train_font_circle.png", ball().scaled(1 / ballScale));

@@ -31,7 +31,7 @@ const Texts unscrambled{"axe", "egg", "eye", "gun"};
 const Texts missingLetters{"ai", "nc", "u", "s", "ee"};
 
 const bool added = addPlays({
-    {12, answering(unscrambled), answering({}), {"Level12_"}},
+    {12, answering(unscrambled), answering({}), {"Level12_OK", "Level12_Clear", "Level12_Textbox"}},
     {13, answering(missingLetters), answering({}), {"Level12_"}},
 });
 

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "Classes/frame/LevelFrame.h"
 #include "Classes/shell/Progress.h"
 #include "Classes/shell/Router.h"
 #include "desktop/Memory.h"
@@ -83,12 +84,11 @@ struct WindowedGame {
     driver.engine().present();
   }
 
-  /// Wins a level so that the fireworks and then the complete screen follow.
-  void winWithBonus() {
-    driver.level(97);
+  /// Lets off the fireworks. On a fifth level the complete screen follows them.
+  void win(int level) {
+    driver.level(level);
     show();
-    driver.set(setting::successesInARow, bonusSuccesses - 1);
-    driver.down({888, 491});
+    dynamic_cast<LevelFrame&>(driver.screen()).CompletionParticle();
   }
 
   desktop::Window window{
@@ -111,7 +111,7 @@ void FirstPicture(benchmark::State& state) {
 }
 BENCHMARK(FirstPicture)->Iterations(15)->Unit(benchmark::kMillisecond);
 
-/// Laps of the title, every level with its hint, and the complete screen.
+/// Laps of the title, every level with its hint, and the complete screens.
 void Laps(benchmark::State& state) {
   WindowedGame game;
   Samples loaded;
@@ -130,10 +130,12 @@ void Laps(benchmark::State& state) {
 
       game.driver.tap(hintButton);
       game.show();
+      if (level % 5 == 0) {
+        game.win(level);
+        game.driver.wait(2.5);
+        game.show();
+      }
     }
-    game.winWithBonus();
-    game.driver.wait(2.5);
-    game.show();
     game.driver.back();
     peaks.push_back(peakMebibytes());
   }
@@ -170,8 +172,8 @@ void FrameWork(benchmark::State& state) {
       game.driver.level(level);
       measure(20, all);
     }
-    for (int win = 0; win < 5; ++win) {
-      game.winWithBonus();
+    for (int level = 10; level <= levelCount; level += 20) {
+      game.win(level);
       measure(115, fireworks);
       game.driver.wait(0.5);
       measure(30, all);

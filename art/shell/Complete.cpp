@@ -13,9 +13,9 @@ constexpr float buttonSize = 116;
 constexpr Colour partyColours[] = {yellow, pink, green, orange, paleBlue};
 
 Drawing confetti() {
-  constexpr Point places[] = {{-40, 600}, {30, 540},   {-55, 490},  {110, 590}, {440, 580},
-                              {490, 530}, {560, 590},  {640, 555},  {730, 595}, {770, 520},
-                              {830, 575}, {1075, 610}, {1070, 720}, {-40, 725}};
+  constexpr Point places[] = {{60, 585},  {130, 600}, {215, 590}, {340, 603}, {440, 580},
+                              {505, 560}, {560, 595}, {650, 565}, {730, 595}, {790, 558},
+                              {850, 590}, {915, 562}, {975, 600}};
   Drawing all;
   for (int i = 0; const Point place : places) {
     const Path piece = i % 3 == 0 ? star(15) : i % 3 == 1 ? rectangle({20, 10}, 3) : circle(7);
@@ -35,16 +35,18 @@ Drawing balloon(Point place, Point hand, Colour colour) {
          arc(32, -65, -25).moved(place + Point{0, 8}).stroke(white.withAlpha(0.6F), 6);
 }
 
-Drawing balloons() {
-  constexpr Point tie{965, 420};
-  return balloon({905, 528}, tie, pink) + balloon({1025, 535}, tie, green) + balloon({965, 560}, tie, yellow);
+/// Two balloons, at one side of the screen.
+Drawing balloons(float x, Colour back, Colour front) {
+  constexpr Point tie{0, -150};
+  return (balloon({-14, 44}, tie, back) + balloon({14, -24}, tie, front)).scaled(0.8F).at({x, 655});
 }
 
 Drawing congratulation() {
   const Drawing words =
       text("Congratulations!",
            {.size = 68, .colour = white, .outline = orange.darker(0.5F), .weight = Weight::bold});
-  return confetti() + balloons() + ribbon({590, 104}, orange, words).at({512, 684});
+  return confetti() + balloons(-36, green, pink) + balloons(1060, yellow, purple) +
+         ribbon({590, 104}, orange, words).at({512, 684});
 }
 
 Drawing hintAward() {

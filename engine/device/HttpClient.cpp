@@ -1,7 +1,5 @@
 #include "engine/device/HttpClient.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -9,11 +7,13 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/device/Curl.h"
+
 namespace engine {
 namespace {
 
 struct CurlCleanup {
-  void operator()(CURL* easy) const { curl_easy_cleanup(easy); }
+  void operator()(CURL* easy) const { curl().easy_cleanup(easy); }
 };
 
 /// One request's life on the worker thread.
@@ -24,32 +24,34 @@ class Transfer {
   Transfer& operator=(const Transfer&) = delete;
 
   ~Transfer() {
-    if (multi_) curl_multi_remove_handle(multi_, easy_.get());
+    if (multi_) curl().multi_remove_handle(multi_, easy_.get());
   }
 
   std::future<HttpResponse> response() { return promise_.get_future(); }
   bool uses(const CURL* easy) const { return easy == easy_.get(); }
 
   bool start(CURLM* multi) {
-    easy_.reset(curl_easy_init());
+    easy_.reset(curl().easy_init());
     CURL* easy = easy_.get();
-    curl_easy_setopt(easy, CURLOPT_URL, url_.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(limits_.seconds * 1000));
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorText_.data());
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::receive);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+    curl().easy_setopt(easy, CURLOPT_URL, url_.c_str());
+    curl().easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl().easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(limits_.seconds * 1000));
+    curl().easy_setopt(easy, CURLOPT_ERRORBUFFER, errorText_.data());
+    curl().easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::receive);
+    curl().easy_setopt(easy, CURLOPT_WRITEDATA, this);
     // Signals belong to the host, and a name lookup that hangs must not hold up quitting.
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
-    if (curl_multi_add_handle(multi, easy) != CURLM_OK) return false;
+    curl().easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl().easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
+    if (curl().multi_add_handle(multi, easy) != CURLM_OK) return false;
     multi_ = multi;
     return true;
   }
 
+  void fail(std::string error) { promise_.set_value({.error = std::move(error)}); }
+
   void finish(CURLcode result) {
     long code = 0;
-    curl_easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &code);
+    curl().easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &code);
     std::string error = describeFailure(result, code);
     promise_.set_value({.succeeded = error.empty(),
                         .code = static_cast<int>(code),
@@ -68,7 +70,7 @@ class Transfer {
   std::string describeFailure(CURLcode result, long code) const {
     if (result == CURLE_WRITE_ERROR) return "The response is too large";
     if (result != CURLE_OK)
-      return errorText_.front() != '\0' ? errorText_.data() : curl_easy_strerror(result);
+      return errorText_.front() != '\0' ? errorText_.data() : curl().easy_strerror(result);
     if (code < 200 || code > 299) return "The server answered with status " + std::to_string(code);
     return {};
   }
@@ -96,33 +98,44 @@ class HttpClient::Worker {
   std::future<HttpResponse> fetch(const std::string& url, HttpLimits limits) {
     const std::lock_guard lock(mutex_);
     std::future<HttpResponse> response = waiting_.emplace_back(url, limits).response();
-    if (multi_) curl_multi_wakeup(multi_);
+    if (multi_) curl().multi_wakeup(multi_);
+    if (unavailable_) refuseWaiting();
     return response;
   }
 
  private:
   void run(const std::stop_token& stop) {
-    // Starting the library loads the TLS code, which is too slow for the rendering thread.
-    curl_global_init(CURL_GLOBAL_DEFAULT);
+    // Opening and starting the library is too slow for the rendering thread.
+    if (curl().library == nullptr) {
+      const std::lock_guard lock(mutex_);
+      unavailable_ = true;
+      return refuseWaiting();
+    }
+    curl().global_init(CURL_GLOBAL_DEFAULT);
     {
       const std::lock_guard lock(mutex_);
-      multi_ = curl_multi_init();
+      multi_ = curl().multi_init();
     }
     transferUntil(stop);
     running_.clear();
-    curl_multi_cleanup(multi_);
-    curl_global_cleanup();
+    curl().multi_cleanup(multi_);
+    curl().global_cleanup();
+  }
+
+  void refuseWaiting() {
+    for (Transfer& transfer : waiting_) transfer.fail("libcurl is not installed");
+    waiting_.clear();
   }
 
   void transferUntil(const std::stop_token& stop) {
     constexpr int longestSleepMs = 60'000;
-    const std::stop_callback wakeToStop(stop, [this] { curl_multi_wakeup(multi_); });
+    const std::stop_callback wakeToStop(stop, [this] { curl().multi_wakeup(multi_); });
     while (!stop.stop_requested()) {
       startWaiting();
       int stillRunning = 0;
-      curl_multi_perform(multi_, &stillRunning);
+      curl().multi_perform(multi_, &stillRunning);
       finishEnded();
-      curl_multi_poll(multi_, nullptr, 0, longestSleepMs, nullptr);
+      curl().multi_poll(multi_, nullptr, 0, longestSleepMs, nullptr);
     }
   }
 
@@ -142,7 +155,7 @@ class HttpClient::Worker {
 
   void finishEnded() {
     int queued = 0;
-    while (const CURLMsg* message = curl_multi_info_read(multi_, &queued)) {
+    while (const CURLMsg* message = curl().multi_info_read(multi_, &queued)) {
       const auto ended = std::ranges::find_if(
           running_, [message](const Transfer& transfer) { return transfer.uses(message->easy_handle); });
       ended->finish(message->data.result);
@@ -152,6 +165,7 @@ class HttpClient::Worker {
 
   std::mutex mutex_;
   std::list<Transfer> waiting_;
+  bool unavailable_ = false;
   CURLM* multi_ = nullptr;
   std::list<Transfer> running_;
   std::jthread thread_{[this](const std::stop_token& stop) { run(stop); }};

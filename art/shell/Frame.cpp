@@ -33,10 +33,9 @@ Drawing background() {
   return backgroundPicture(scene);
 }
 
-/// Hangs from the top of the screen, so only its lower corners are round.
+/// Round all about, since it also holds the stage counter in the middle of the screen.
 Drawing levelPanel() {
-  const Path tab = rectangleOver({0, 4, 200, 80}, 18);
-  return (tab.moved({0, -4}).fill(edge) + tab.fill(cream)).cropped({0, 0, 200, 46});
+  return rectangleOver({0, 0, 200, 46}, 16).fill(edge) + rectangleOver({0, 4, 200, 42}, 14).fill(cream);
 }
 
 /// The number is set 3 above the picture's middle.

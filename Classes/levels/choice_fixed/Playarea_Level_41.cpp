@@ -3,7 +3,7 @@
 namespace quillby {
 namespace {
 
-/// In each row, the inner and the outer shape change places.
+/// In each row, four of one shape make the figure beside it.
 class Playarea_Level_41 final : public PulseChoice {
   Puzzle puzzle() const override {
     constexpr const char* answerBack = "Level41_Shape-background.png";

@@ -74,7 +74,9 @@ std::vector<TextureCache::Job> TextureCache::decode(std::vector<Job> jobs) const
   const auto decodeOne = [this](Job& job) {
     job.image.reset(IMG_Load(assets_.path(job.name).c_str()));
     if (job.image && job.halve) job.image = resized(*job.image, job.image->w / 2, job.image->h / 2);
-    if (!job.image) job.error = IMG_GetError();
+    if (job.image) return;
+    job.error = IMG_GetError();
+    SDL_TLSCleanup();  // SDL frees a thread's error text by itself only on the threads that it started.
   };
 
   // A backdrop is briefly in memory at its full size, so nothing else is decoded beside it.

@@ -9,6 +9,7 @@ namespace desktop {
 inline void returnLargeBlocksToTheSystem() {
   constexpr int largeBlock = 128 * 1024;
   mallopt(M_MMAP_THRESHOLD, largeBlock);
+  mallopt(M_ARENA_MAX, 1);
 }
 
 }  // namespace desktop

@@ -24,7 +24,10 @@ struct Engine::State {
         fonts(assets),
         graphics(def.openWindow, def.oversampling),
         textures(assets),
-        director([this] { textures.dropUnused(); }),
+        director([this] {
+          textures.dropUnused();
+          fonts.dropUnused();
+        }),
         onOpenUrl(def.onOpenUrl) {}
 
   Assets assets;

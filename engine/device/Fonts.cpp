@@ -92,7 +92,8 @@ class Fonts::Library {
     const std::string file = fileFor(style.font);
     if (file.empty() || unreadable_.contains(file)) return nullptr;
 
-    Font& font = fonts_[{file, pixelSize(style), outline}];
+    auto& [font, lastScene] = fonts_[{file, pixelSize(style), outline}];
+    lastScene = scene_;
     if (font) return font.get();
 
     font.reset(TTF_OpenFont(assets_.path(file).c_str(), pixelSize(style)));
@@ -107,13 +108,21 @@ class Fonts::Library {
     return font.get();
   }
 
+  void dropUnused() {
+    std::erase_if(fonts_, [this](const auto& entry) { return entry.second.lastScene != scene_; });
+    ++scene_;
+  }
+
   std::vector<Face> faces;
 
  private:
   struct Closer {
     void operator()(TTF_Font* font) const { TTF_CloseFont(font); }
   };
-  using Font = std::unique_ptr<TTF_Font, Closer>;
+  struct Font {
+    std::unique_ptr<TTF_Font, Closer> handle;
+    int lastScene = 0;
+  };
 
   std::string fileFor(const std::string& name) const {
     auto face = std::ranges::find(faces, name, &Face::name);
@@ -124,12 +133,15 @@ class Fonts::Library {
   const Assets& assets_;
   std::map<std::tuple<std::string, int, int>, Font> fonts_;
   std::set<std::string> unreadable_;
+  int scene_ = 0;
 };
 
 Fonts::Fonts(const Assets& assets) : library_(std::make_unique<Library>(assets)) {}
 Fonts::~Fonts() = default;
 
 void Fonts::setFaces(std::vector<Face> faces) { library_->faces = std::move(faces); }
+
+void Fonts::dropUnused() { library_->dropUnused(); }
 
 float Fonts::margin(const TextStyle& style) {
   return static_cast<float>(outlineWidth(style)) / pixelsPerUnit;

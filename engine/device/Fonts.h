@@ -44,6 +44,9 @@ class Fonts {
   /// How far the image of a text reaches beyond its box on each side, in design units.
   static float margin(const TextStyle& style);
 
+  /// Closes the sizes that have not been used since the last call, and their glyphs with them.
+  void dropUnused();
+
   /// How many texts have been rasterised so far.
   int rasterisedCount() const { return rasterisedCount_; }
 

@@ -5,10 +5,11 @@
 namespace desktop {
 
 /// Pictures come and go by the megabyte with every level. Left to itself the allocator starts to keep such
-/// blocks, in every thread that has decoded one, and the game ends up several times its size.
+/// blocks, and a heap for every thread that decodes, and the game ends up several times its size.
 inline void returnLargeBlocksToTheSystem() {
-  constexpr int largeBlock = 128 * 1024;
-  mallopt(M_MMAP_THRESHOLD, largeBlock);
+  constexpr int kibibyte = 1024;
+  mallopt(M_MMAP_THRESHOLD, 256 * kibibyte);
+  mallopt(M_TRIM_THRESHOLD, 4096 * kibibyte);
   mallopt(M_ARENA_MAX, 1);
 }
 

@@ -11,9 +11,10 @@ struct Curl {
   /// Null where the library is not installed; nothing else may be used then.
   void* const library = dlopen("libcurl.so.4", RTLD_LAZY | RTLD_LOCAL);
 
-#define CURL_FUNCTION(name)                                                                          \
-  decltype(&curl_##name) const name = reinterpret_cast<decltype(&curl_##name)>(dlsym(library, "curl" \
-                                                                                              "_" #name))
+#define CURL_FUNCTION(name)                                                                   \
+  decltype(&curl_##name) const name = reinterpret_cast<decltype(&curl_##name)>(dlsym(library, \
+                                                                                     "curl"   \
+                                                                                     "_" #name))
   CURL_FUNCTION(global_init);
   CURL_FUNCTION(global_cleanup);
   CURL_FUNCTION(easy_init);

@@ -169,6 +169,15 @@ void Graphics::load(Texture& texture, const Image& image) {
   adopt(texture, image ? SDL_CreateTextureFromSurface(renderer_.get(), image.get()) : nullptr);
 }
 
+void Graphics::loadRows(Texture& texture, const Image& rows, int top, int height) {
+  if (top == 0) {
+    adopt(texture, SDL_CreateTexture(renderer_.get(), rows->format->format, SDL_TEXTUREACCESS_STATIC, rows->w,
+                                     height));
+  }
+  const SDL_Rect place{0, top, rows->w, rows->h};
+  if (texture.pixels_) SDL_UpdateTexture(texture.pixels_.get(), &place, rows->pixels, rows->pitch);
+}
+
 void Graphics::adopt(Texture& texture, SDL_Texture* pixels) {
   texture.generation_ = generation_;
   texture.pixels_.reset();

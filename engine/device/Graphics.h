@@ -65,6 +65,9 @@ class Graphics {
   /// Gives `texture` its pixels. With no image it draws nothing.
   void load(Texture& texture, const Image& image);
 
+  /// Gives `texture` its pixels a strip at a time, from the top down, until it has `height` rows.
+  void loadRows(Texture& texture, const Image& rows, int top, int height);
+
   /// A driver holds on to dropped textures until it has finished a later frame. This makes it let go now,
   /// before new ones are added to them.
   void releaseDroppedTextures();

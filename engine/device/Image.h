@@ -16,10 +16,10 @@ struct ImageDeleter {
 /// Pixels in memory, or nothing.
 using Image = std::unique_ptr<SDL_Surface, ImageDeleter>;
 
-/// A new, transparent image.
+/// A new, transparent image, of four bytes a pixel: blue, green, red and alpha.
 Image makeImage(int width, int height);
 
-/// A smoothly scaled copy.
+/// A smoothly scaled copy of an image of that layout.
 Image resized(SDL_Surface& source, int width, int height);
 
 }  // namespace engine

@@ -1,28 +1,27 @@
 #pragma once
 
-#include <future>
 #include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "engine/device/Image.h"
 #include "engine/device/Texture.h"
 
 namespace engine {
 
 class Assets;
 class Graphics;
+class PictureLoader;
 
 /// The pictures in use, each loaded once.
 class TextureCache {
  public:
   explicit TextureCache(const Assets& assets);
+  ~TextureCache();
 
   /// The picture of that name. One that cannot be read is reported, has no size and draws nothing.
   std::shared_ptr<const Texture> picture(const std::string& name);
 
-  /// Starts decoding, on all cores, the pictures that `graphics` does not hold yet. Backdrops, the pictures
+  /// Starts decoding the pictures that `graphics` does not hold yet. Backdrops, the pictures
   /// that cover the whole design area, are most of a scene's memory: on a screen with about one pixel for
   /// each unit they are kept at that.
   void startLoading(const Graphics& graphics, Size designSize);
@@ -34,20 +33,10 @@ class TextureCache {
   void dropUnused();
 
  private:
-  struct Job {
-    std::string name;
-    std::shared_ptr<Texture> texture;
-    bool halve = false;
-    Image image;
-    std::string error;
-  };
-
-  std::vector<Job> decode(std::vector<Job> jobs) const;
-
   const Assets& assets_;
   std::map<std::string, std::shared_ptr<Texture>> pictures_;
   bool coarse_ = false;
-  std::future<std::vector<Job>> decoding_;
+  std::unique_ptr<PictureLoader> loader_;
 };
 
 }  // namespace engine

@@ -57,6 +57,16 @@ TEST_F(DrawingTest, PicturesStandUprightAtHalfTheirPixelsAndSwapInPlace) {
   EXPECT_THAT(stage.colourAt(55, 55), Looks(Colour{}));
 }
 
+TEST_F(DrawingTest, ABackdropOfOddSizeIsWholeAtEitherDensity) {
+  paint("backdrop.png", 801, green);
+  stage.add(Sprite::create("backdrop.png"), {0, 200});
+  for (const float designSide : {200.0F, 100.0F}) {
+    director().setDesignSize({designSide, designSide});
+    EXPECT_THAT(stage.colourAt(199, 0), Looks(green));
+    EXPECT_THAT(stage.colourAt(0, 199), Looks(green));
+  }
+}
+
 TEST_F(DrawingTest, ALargeTurnedPictureDoesNotTear) {
   paint("large.png", 2000, green);
   stage.add(Sprite::create("large.png"), {100, 100}).setRotation(45);

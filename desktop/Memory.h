@@ -9,7 +9,7 @@ namespace desktop {
 inline void returnLargeBlocksToTheSystem() {
   constexpr int kibibyte = 1024;
   mallopt(M_MMAP_THRESHOLD, 256 * kibibyte);
-  mallopt(M_TRIM_THRESHOLD, 4096 * kibibyte);
+  mallopt(M_TRIM_THRESHOLD, 1024 * kibibyte);
   mallopt(M_ARENA_MAX, 1);
 }
 

@@ -7,7 +7,7 @@ namespace engine {
 void ImageDeleter::operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
 
 Image makeImage(int width, int height) {
-  return Image(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_BGRA32));
+  return Image(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
 }
 
 Image resized(SDL_Surface& source, int width, int height) {

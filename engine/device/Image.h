@@ -16,7 +16,7 @@ struct ImageDeleter {
 /// Pixels in memory, or nothing.
 using Image = std::unique_ptr<SDL_Surface, ImageDeleter>;
 
-/// A new, transparent image, of four bytes a pixel: blue, green, red and alpha.
+/// A new, transparent image, of four bytes a pixel: red, green, blue and alpha.
 Image makeImage(int width, int height);
 
 /// A smoothly scaled copy of an image of that layout.

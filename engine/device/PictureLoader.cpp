@@ -11,8 +11,8 @@
 namespace engine {
 namespace {
 
-constexpr int pixelsPerStrip = 30'000;
-constexpr std::size_t mostStripsWaiting = 16;
+constexpr int pixelsPerStrip = 60'000;
+constexpr std::size_t mostStripsWaiting = 12;
 
 // The one thread that uploads cannot keep up with more.
 constexpr std::size_t mostDecoders = 3;

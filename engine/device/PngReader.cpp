@@ -34,6 +34,8 @@ PngReader::~PngReader() { png_destroy_read_struct(&png_, &info_, nullptr); }
 void PngReader::readHeader() {
   constexpr png_uint_32 largestSide = 8192;
   png_set_user_limits(png_, largestSide, largestSide);
+  // Each chunk has a checksum of its own. The second one, over the pixels, takes longer than unpacking them.
+  png_set_option(png_, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
   png_init_io(png_, file_.get());
   png_read_info(png_, info_);
   if (png_get_interlace_type(png_, info_) != PNG_INTERLACE_NONE) png_error(png_, "it is interlaced");
@@ -43,7 +45,6 @@ void PngReader::readHeader() {
   png_set_strip_16(png_);
   png_set_gray_to_rgb(png_);
   png_set_add_alpha(png_, 0xFF, PNG_FILLER_AFTER);
-  png_set_bgr(png_);
   width_ = static_cast<int>(png_get_image_width(png_, info_));
   height_ = static_cast<int>(png_get_image_height(png_, info_));
 }

@@ -174,18 +174,14 @@ void draw(Sheet& sheet) {
   const Drawing scene = (land + animals() + undergrowth()).cropped(view);
   const Drawing frame = woodenSurround(view, 12);
   const std::vector<Path> cuts = outlines();
-  // The board carries the pieces that never move, so their own pictures need take no memory.
-  const Drawing unseen = blank({2, 2});
-  Drawing board = paleGuide(land, cuts);
+  const Drawing board = paleGuide(land, cuts);
   Drawing solved;
   std::vector<Drawing> pieces;
   std::vector<Drawing> panelPictures;
   for (std::size_t i = 0; i < cuts.size(); ++i) {
     const Drawing piece = sawnPiece(scene, cuts[i]);
-    const bool missing = jigsaw[i].isMissing();
-    pieces.push_back(missing ? piece.trimmed().around(jigsaw[i].place) : unseen);
-    panelPictures.push_back(missing ? panelPicture(piece) : unseen);
-    if (!missing) board += piece;
+    pieces.push_back(piece.trimmed().around(jigsaw[i].place));
+    panelPictures.push_back(panelPicture(piece));
     solved += piece;
   }
   const Drawing advice = row({arrow({}, {-44, 0}, {.width = 7}), outlinedText("Drag them across", 24)}, 10);
@@ -193,8 +189,8 @@ void draw(Sheet& sheet) {
   sheet.pictures("L82_Cutted Part %d_Penal.png", panelPictures);
   sheet.picture("L82_Puzzle-Frame.png", (board + frame).trimmed().around(frameAt));
   sheet.picture("L82_Penal.png", advice.at({panelAt.x - 10, 338}).around(panelAt));
-  // The level keeps the border off the screen.
-  sheet.picture("Level82_Jigshow-Borde.png", unseen);
+  // The level keeps the border off the screen, so a small one will do.
+  sheet.picture("Level82_Jigshow-Borde.png", frame.scaled(0.2F));
   sheet.hint(82, solved + frame, "Build each animal up from its feet.");
 }
 

@@ -117,7 +117,7 @@ Pattern Canvas::layer(const Drawing& drawing) {
 }
 
 Drawing painted(Rect box, std::function<void(Canvas&)> paint) {
-  return {box, std::make_shared<Drawing::Painter>(std::move(paint))};
+  return {box, std::make_shared<Drawing::Painter>(Drawing::Painter{std::move(paint)})};
 }
 
 }  // namespace art

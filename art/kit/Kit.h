@@ -48,13 +48,15 @@
 // WHAT THERE IS.
 //   Colour.h   palette::ink and the rest, rgb(0x...), lighter, darker, mixed, gradients
 //   Drawing.h  placing, boxes, clipping, silhouette, outlined, shadowed, faded; row, column, grid, blank
-//   Shapes.h   rectangle, circle, star, polygon, line, arc, blob, jigsawPiece...:
-//   `circle(40).fill(palette::red)` Path.h     outlines of your own, `Path("M0 0 Q20 30 40 0")`; fill,
-//   stroke, dashed Plane.h    polar, grown, Transform Text.h     text, outlinedText, lettering Icons.h icon,
-//   recolouredIcon, repaintedIcon, svg Cards.h    card, tile, disc, tray, slot, skySlot, wordCard, wordTile,
-//   iconCard, pictureCard, button Marks.h    questionBadge, tickMark, crossMark, ringMark, ticked, crossed,
-//   arrow Blocks.h   isometric blocks, and a cube with pictures on its faces Sheet.h    picture, pictures,
-//   hint, file
+//   Shapes.h   rectangle, circle, star, polygon, line, arc, blob, jigsawPiece: `circle(40).fill(red)`
+//   Path.h     outlines of your own, `Path("M0 0 Q20 30 40 0")`; fill, stroke, dashed
+//   Plane.h    polar, grown, Transform
+//   Text.h     text, outlinedText, lettering
+//   Icons.h    icon, recolouredIcon, repaintedIcon, svg
+//   Cards.h    card, tile, disc, tray, slot, skySlot, wordCard, wordTile, iconCard, pictureCard, button
+//   Marks.h    questionBadge, tickMark, crossMark, ringMark, ticked, crossed, arrow
+//   Blocks.h   isometric blocks, and a cube with pictures on its faces
+//   Sheet.h    picture, pictures, hint, file
 //
 // ICON NAMES are the emoji's English names, in lower case with hyphens ("red-apple", "dog-face"). To search:
 //

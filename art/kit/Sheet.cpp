@@ -50,8 +50,8 @@ void Sheet::file(std::string_view name, std::string_view bytes) const {
   writeFile(folder_ + '/' + std::string(name), bytes);
 }
 
-Registration::Registration(void (*draw)(Sheet&), std::source_location where) {
-  registry().emplace(std::filesystem::path(where.file_name()).stem(), draw);
+Registration::Registration(void (*draw)(Sheet&), const char* source) {
+  registry().emplace(std::filesystem::path(source).stem(), draw);
 }
 
 std::vector<std::string> sheetNames() {

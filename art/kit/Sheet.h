@@ -1,7 +1,6 @@
 // Sheets: the sources that each make a few assets, and the list that they enter themselves in.
 #pragma once
 
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,7 +37,7 @@ class Sheet {
 
 /// Enters a sheet in the list, under the name of its source file: `const Registration registration{draw};`.
 struct Registration {
-  explicit Registration(void (*draw)(Sheet&), std::source_location where = std::source_location::current());
+  explicit Registration(void (*draw)(Sheet&), const char* source = __builtin_FILE());
 };
 
 std::vector<std::string> sheetNames();

@@ -107,7 +107,7 @@ Path lettering(std::string_view words, const TextStyle& style) {
 
 Drawing text(std::string_view words, const TextStyle& style) {
   const Path letters = lettering(words, style);
-  const Drawing face = letters.fill(style.colour);
+  Drawing face = letters.fill(style.colour);
   if (style.outline.a == 0) return face;
   return letters.stroke(style.outline, 2 + style.size * 0.11F) + face;
 }

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "art/kit/Kit.h"
-#include "art/levels/Hop.h"
+#include "art/motifs/Hop.h"
 
 namespace art {
 namespace {

@@ -1,7 +1,7 @@
 // Level 12: four scrambled words.
 
 #include "art/kit/Kit.h"
-#include "art/levels/WordClues.h"
+#include "art/motifs/WordClues.h"
 
 namespace art {
 namespace {

@@ -1,7 +1,7 @@
 // Level 13: four words with letters missing.
 
 #include "art/kit/Kit.h"
-#include "art/levels/WordClues.h"
+#include "art/motifs/WordClues.h"
 
 namespace art {
 namespace {

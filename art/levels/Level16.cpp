@@ -1,7 +1,7 @@
 // Level 16: the jumbled letters spell a country.
 
 #include "art/kit/Kit.h"
-#include "art/levels/Anagram.h"
+#include "art/motifs/Anagram.h"
 
 namespace art {
 namespace {

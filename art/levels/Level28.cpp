@@ -4,8 +4,8 @@
 
 #include "Classes/levels/drag/Level28Layout.h"
 #include "art/kit/Kit.h"
-#include "art/levels/Interlock.h"
-#include "art/levels/SeaLife.h"
+#include "art/motifs/Interlock.h"
+#include "art/motifs/SeaLife.h"
 
 namespace art {
 namespace {

@@ -1,7 +1,7 @@
 // Level 31: a burger, a bottle of ketchup and a hot dog.
 
 #include "art/kit/Kit.h"
-#include "art/levels/TapOrder.h"
+#include "art/motifs/TapOrder.h"
 
 namespace art {
 namespace {

@@ -1,7 +1,7 @@
 // Level 34: each shape in the series has one side more.
 
 #include "art/kit/Kit.h"
-#include "art/levels/Oblique.h"
+#include "art/motifs/Oblique.h"
 
 namespace art {
 namespace {

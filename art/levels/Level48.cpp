@@ -6,7 +6,7 @@
 #include <tuple>
 
 #include "art/kit/Kit.h"
-#include "art/levels/Oblique.h"
+#include "art/motifs/Oblique.h"
 
 namespace art {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "Classes/levels/mixed/Level49Layout.h"
 #include "art/kit/Kit.h"
-#include "art/levels/SeaLife.h"
+#include "art/motifs/SeaLife.h"
 
 namespace art {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "Classes/levels/drag/Level53Layout.h"
 #include "art/kit/Kit.h"
-#include "art/levels/NumberCross.h"
+#include "art/motifs/NumberCross.h"
 
 namespace art {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "Classes/levels/drag/Level54Layout.h"
 #include "art/kit/Kit.h"
-#include "art/levels/Interlock.h"
+#include "art/motifs/Interlock.h"
 #include "art/shell/Scenery.h"
 
 namespace art {

@@ -4,7 +4,7 @@
 
 #include "Classes/levels/drag/Level60Layout.h"
 #include "art/kit/Kit.h"
-#include "art/levels/Interlock.h"
+#include "art/motifs/Interlock.h"
 #include "art/shell/Scenery.h"
 
 namespace art {

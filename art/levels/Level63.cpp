@@ -3,7 +3,7 @@
 #include <array>
 
 #include "art/kit/Kit.h"
-#include "art/levels/NumberAnswers.h"
+#include "art/motifs/NumberAnswers.h"
 #include "art/shell/Scenery.h"
 
 namespace art {

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "art/kit/Kit.h"
-#include "art/levels/NumberAnswers.h"
+#include "art/motifs/NumberAnswers.h"
 
 namespace art {
 namespace {

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "art/kit/Kit.h"
-#include "art/levels/Hop.h"
-#include "art/levels/NumberAnswers.h"
+#include "art/motifs/Hop.h"
+#include "art/motifs/NumberAnswers.h"
 #include "art/shell/Scenery.h"
 
 namespace art {

@@ -4,8 +4,8 @@
 
 #include "Classes/levels/drag/Level82Layout.h"
 #include "art/kit/Kit.h"
-#include "art/levels/Interlock.h"
 #include "art/levels/scenes/Props.h"
+#include "art/motifs/Interlock.h"
 #include "art/shell/Scenery.h"
 
 namespace art {

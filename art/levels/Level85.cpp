@@ -1,7 +1,7 @@
 // Level 85: the jumbled letters spell a river.
 
 #include "art/kit/Kit.h"
-#include "art/levels/Anagram.h"
+#include "art/motifs/Anagram.h"
 
 namespace art {
 namespace {

@@ -1,8 +1,8 @@
 // Level 89: a motorbike, a bicycle and a car.
 
 #include "art/kit/Kit.h"
-#include "art/levels/TapOrder.h"
 #include "art/levels/scenes/Props.h"
+#include "art/motifs/TapOrder.h"
 #include "art/shell/Scenery.h"
 
 namespace art {

@@ -1,7 +1,7 @@
 // Level 91: a divided country, and survivors who need no burying on either side.
 
-#include "art/levels/Classmates.h"
 #include "art/levels/scenes/Props.h"
+#include "art/motifs/Classmates.h"
 #include "art/shell/Scenery.h"
 
 namespace art {

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "art/kit/Kit.h"
-#include "art/levels/TimeOfDay.h"
+#include "art/motifs/TimeOfDay.h"
 
 namespace art {
 namespace {

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "art/kit/Kit.h"
-#include "art/levels/Classmates.h"
-#include "art/levels/NumberAnswers.h"
+#include "art/motifs/Classmates.h"
+#include "art/motifs/NumberAnswers.h"
 
 namespace art {
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "art/kit/Kit.h"
-#include "art/levels/TimeOfDay.h"
+#include "art/motifs/TimeOfDay.h"
 
 namespace art {
 namespace {

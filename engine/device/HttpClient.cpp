@@ -53,7 +53,8 @@ class Transfer {
     long code = 0;
     curl().easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &code);
     std::string error = describeFailure(result, code);
-    promise_.set_value({.succeeded = error.empty(),
+    const bool succeeded = error.empty();
+    promise_.set_value({.succeeded = succeeded,
                         .code = static_cast<int>(code),
                         .body = std::move(body_),
                         .error = std::move(error)});

@@ -1,53 +1,29 @@
 #include <gmock/gmock.h>
 
-#include "engine/Engine.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/effects/SkeletonAnimation.h"
-#include "engine/scene/Director.h"
 #include "tests/support/Scratch.h"
+#include "tests/support/Stage.h"
 
 namespace engine {
 namespace {
 
-constexpr int frameSide = 500;
-
-class EmptyScene final : public Application {
-  bool launch() override {
-    director().replaceScene(std::make_shared<Scene>());
-    return true;
-  }
-  void didEnterBackground() override {}
-  void willEnterForeground() override {}
-};
-
-class EffectNodes : public testing::Test {
+class EffectNodes : public testing::Test, public support::Stage {
  protected:
-  EffectNodes() { engine.run(std::make_unique<EmptyScene>(), {frameSide, frameSide}); }
-
+  /// At a size that fits the stage.
   template <class Kind>
-  Kind& show(std::shared_ptr<Kind> node, Point position = {250, 20}) {
-    node->setPosition(position);
-    return director().runningScene().addChild(std::move(node));
-  }
-
-  void wait(Seconds seconds) {
-    for (long frames = std::lround(seconds * 60); frames > 0; --frames) engine.update(1.0 / 60);
-  }
-
-  std::vector<std::uint8_t> frame() {
-    std::vector<std::uint8_t> rgba(4UL * frameSide * frameSide);
-    EXPECT_TRUE(engine.draw() && engine.readPixels(rgba));
-    return rgba;
+  Kind& show(std::shared_ptr<Kind> node, Point position = {100, 10}) {
+    node->setScale(0.4F);
+    return add(std::move(node), position);
   }
 
   support::FaultRecorder faults;
-  Engine engine{{.assetsFolder = QUILLBY_ASSETS, .sound = false, .random = Random::seeded(1)}};
 };
 
 TEST_F(EffectNodes, ParticlesShowAndLeaveNothingBehind) {
   const auto empty = frame();
   for (const char* file : {"Z_grapeFireworks.plist", "Pink_Star_Explosion_Particle.plist"}) {
-    const ParticleSystem& particles = show(ParticleSystem::create(file), {250, 250});
+    const ParticleSystem& particles = show(ParticleSystem::create(file), {100, 100});
     wait(0.25);
     EXPECT_FALSE(frame() == empty) << file;
     wait(1.8);

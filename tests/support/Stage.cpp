@@ -32,9 +32,14 @@ void Stage::tap(ScreenPoint at) {
   touch(TouchPhase::ended, at);
 }
 
-Colour Stage::colourAt(int x, int y) {
+std::vector<std::uint8_t> Stage::frame() {
   std::vector<std::uint8_t> rgba(std::size_t{4} * side * side);
   EXPECT_TRUE(engine.draw() && engine.readPixels(rgba));
+  return rgba;
+}
+
+Colour Stage::colourAt(int x, int y) {
+  const std::vector<std::uint8_t> rgba = frame();
   const std::size_t at = std::size_t{4} * ((side - 1 - y) * side + x);
   return {rgba[at], rgba[at + 1], rgba[at + 2]};
 }

@@ -29,6 +29,9 @@ class Stage {
   void touch(engine::TouchPhase phase, engine::ScreenPoint at, int finger = 0);
   void tap(engine::ScreenPoint at);
 
+  /// Draws the frame and reads it, four bytes a pixel.
+  std::vector<std::uint8_t> frame();
+
   /// Draws the frame and reads the pixel at a point, y up.
   engine::Colour colourAt(int x, int y);
 

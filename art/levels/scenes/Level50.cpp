@@ -1,8 +1,8 @@
 // Level 50: a beach, and the six things that its right copy lacks.
 
-#include "art/levels/SeaLife.h"
 #include "art/levels/scenes/Differences.h"
 #include "art/levels/scenes/Props.h"
+#include "art/motifs/SeaLife.h"
 #include "art/shell/Scenery.h"
 
 namespace art {

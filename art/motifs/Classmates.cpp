@@ -1,4 +1,4 @@
-#include "art/levels/Classmates.h"
+#include "art/motifs/Classmates.h"
 
 #include <array>
 

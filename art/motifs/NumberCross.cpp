@@ -1,4 +1,4 @@
-#include "art/levels/NumberCross.h"
+#include "art/motifs/NumberCross.h"
 
 #include <algorithm>
 

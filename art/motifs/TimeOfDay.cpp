@@ -1,9 +1,9 @@
-#include "art/levels/TimeOfDay.h"
+#include "art/motifs/TimeOfDay.h"
 
 #include <fmt/format.h>
 
 #include "art/kit/Kit.h"
-#include "art/levels/Hop.h"
+#include "art/motifs/Hop.h"
 
 namespace art {
 namespace {

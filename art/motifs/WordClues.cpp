@@ -1,4 +1,4 @@
-#include "art/levels/WordClues.h"
+#include "art/motifs/WordClues.h"
 
 #include "art/kit/Kit.h"
 

@@ -1,4 +1,4 @@
-#include "art/levels/TapOrder.h"
+#include "art/motifs/TapOrder.h"
 
 #include "art/kit/Kit.h"
 

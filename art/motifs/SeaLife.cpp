@@ -1,4 +1,4 @@
-#include "art/levels/SeaLife.h"
+#include "art/motifs/SeaLife.h"
 
 #include "art/kit/Kit.h"
 

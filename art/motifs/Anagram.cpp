@@ -1,4 +1,4 @@
-#include "art/levels/Anagram.h"
+#include "art/motifs/Anagram.h"
 
 #include <algorithm>
 #include <array>

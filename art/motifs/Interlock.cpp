@@ -1,4 +1,4 @@
-#include "art/levels/Interlock.h"
+#include "art/motifs/Interlock.h"
 
 #include <algorithm>
 #include <array>

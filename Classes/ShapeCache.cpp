@@ -123,7 +123,7 @@ class BodyReader {
     for (const PropertyList& item : entry.items()) {
       if (const std::optional<Point> point = item.toPoint()) corners.push_back(inMetres(*point));
     }
-    const auto polygon = corners.size() == entry.items().size() ? makePolygon(corners) : std::nullopt;
+    auto polygon = corners.size() == entry.items().size() ? makePolygon(corners) : std::nullopt;
     if (!polygon) report("a polygon is not 3 to 8 points around a convex area of a workable size");
     return polygon;
   }

@@ -1,7 +1,6 @@
 // Level 65: a pyramid of blocks, each the sum of the two below it.
 
 #include <array>
-#include <ranges>
 
 #include "art/kit/Kit.h"
 
@@ -27,7 +26,7 @@ Drawing pyramid() {
   Point last = gap;
   for (const Colour colour : colours) {
     Point at = last;
-    for (const int number : layer | std::views::reverse) {
+    for (const int number : std::vector(layer.rbegin(), layer.rend())) {
       drawing += (at == gap ? slot({86, 84}) : block(number, colour)).at(at);
       at.x -= pitch;
     }

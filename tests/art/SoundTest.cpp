@@ -28,7 +28,8 @@ float peak(Samples sound) {
 
 /// The root mean square, in decibels below full scale.
 double loudness(Samples sound) {
-  return 10 * std::log10(std::inner_product(sound.begin(), sound.end(), sound.begin(), 0.0) / sound.size());
+  return 10 * std::log10(std::inner_product(sound.begin(), sound.end(), sound.begin(), 0.0) /
+                         static_cast<double>(sound.size()));
 }
 
 /// How sharply the wave bends at each sample. A click is a sharp bend.

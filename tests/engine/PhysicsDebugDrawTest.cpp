@@ -27,7 +27,7 @@ TEST(PhysicsDebugDraw, ShowsEachKindOfShapeWhereItsBodyIsNow) {
   constexpr int side = 100;
   Graphics graphics(nullptr, 1);
   graphics.setFrameSize({side, side});
-  std::vector<std::uint8_t> rgba(side * side * 4);
+  std::vector<std::uint8_t> rgba(std::size_t{4} * side * side);
   for (const float rise : {0.F, 5.F}) {
     body.SetTransform({0, rise}, 0);
     ASSERT_TRUE(graphics.beginFrame());

@@ -40,7 +40,7 @@ class Maze {
     int column;
     int row;
 
-    friend auto operator<=>(Spot, Spot) = default;
+    friend auto operator<=>(Spot, Spot) = default;  // NOLINT(modernize-use-nullptr): a false alarm
     Spot operator+(Spot step) const { return {column + step.column, row + step.row}; }
   };
 

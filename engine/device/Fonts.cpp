@@ -16,11 +16,7 @@ namespace {
 constexpr Colour pureBlue{0, 0, 255};
 
 int pixelSize(const TextStyle& style) { return static_cast<int>(std::lround(style.size * pixelsPerUnit)); }
-
-/// Blue is hard to read on most things, and gets more of its outline.
-int outlineWidth(const TextStyle& style) {
-  return std::max(1, pixelSize(style) / (style.colour == pureBlue ? 8 : 14));
-}
+int outlineWidth(const TextStyle& style) { return std::max(1, pixelSize(style) / 13); }
 
 std::optional<Colour> outlineColour(Colour text) {
   if (text == pureBlue) return Colour{};

@@ -8,6 +8,18 @@ namespace {
 
 using namespace palette;
 
+Drawing axeInLog() {
+  const Colour wood = rgb(0xE9B877);
+  const Drawing stump = Path("M-56 -22 V-54 C-56 -72 28 -72 28 -54 V-22 Z").fill(brown.darker(0.2F)) +
+                        ellipse({84, 28}).fill(wood, brown.darker(0.2F), 3).at({-14, -22});
+  const Drawing head =
+      Path("M-13 40 H13 V16 Q15 0 28 -18 Q0 -32 -28 -18 Q-15 0 -13 16 Z").fill(grey, ink, 3) +
+      Path("M-18 -15 Q0 -23 18 -15").stroke(white, 4);
+  const Drawing axe = rectangleOver({-22, 19, 112, 14}, 7).fill(orange, ink, 3) + head;
+  return stump + axe.transformed(Transform::turning(-20, {})).moved({-20, -4}).cropped({-70, -25, 135, 90}) +
+         Path("M-36 -25 H8").stroke(brown.darker(0.4F), 3);
+}
+
 Drawing eggInCup() {
   const Drawing egg =
       Path("M0 62 C22 62 36 26 36 4 C36 -38 -36 -38 -36 4 C-36 26 -22 62 0 62 Z").fill(rgb(0xF6C28B)) +
@@ -31,7 +43,7 @@ Drawing waterPistol() {
 }
 
 void draw(Sheet& sheet) {
-  const WordClues clues{{{icon("axe"), "axe", "axe"},
+  const WordClues clues{{{axeInLog(), "axe", "axe"},
                          {eggInCup(), "egg", "egg"},
                          {eye(), "eye", "eye"},
                          {waterPistol(), "gun", "gun"}}};

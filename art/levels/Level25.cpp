@@ -46,16 +46,15 @@ Drawing plainArrow(float length, Colour colour) {
   return blank({length, height}).with(body.outlined(white, border)).with(text("drag me", 22, white), {6, 2});
 }
 
-/// Its tail is a cup in the shape of an arrow's head, with the ghost of one sliding into it.
+/// A whole little arrow, and in the notch of its tail a dashed place for the head of another.
 Drawing socketArrow() {
   const float tip = socketArrowLength / 2 - border;
-  const float mouth = socketFloor - head.width + 4;
-  const Path cup = polygon(
-      {{mouth, 32}, {8, 32}, {8, -32}, {mouth, -32}, {mouth, -27}, {socketFloor + 2, 0}, {mouth, 27}}, 3);
-  const Drawing body = painted(arrowShape(4, tip), yellow) + painted(cup, yellow);
-  const Path ghost =
-      polygon({{-tip, 9}, {-44, 9}, {-44, 22}, {socketFloor - 8, 0}, {-44, -22}, {-44, -9}, {-tip, -9}}, 2);
-  const Drawing all = body.outlined(white, border) + ghost.fill(white.withAlpha(0.55F));
+  const Path feathers = polygon({{-30, 30}, {-2, 30}, {16, 0}, {-2, -30}, {-30, -30}, {socketFloor, 0}}, 3);
+  const Drawing body = painted(arrowShape(0, tip), yellow) + painted(feathers, yellow.darker(0.12F));
+  const Path socket =
+      polygon({{-tip, 13}, {-42, 13}, {-42, 30}, {-12, 0}, {-42, -30}, {-42, -13}, {-tip, -13}}, 2);
+  const Drawing all = body.outlined(white, border) + socket.fill(ink) +
+                      socket.stroke(white, {.width = 3, .dash = 7, .gap = 4});
   return all.cropped(Rect::around({}, {socketArrowLength, height}));
 }
 
@@ -69,8 +68,10 @@ void draw(Sheet& sheet) {
   for (int k = 1; k <= std::ssize(arrows); ++k)
     solved += arrows[k - 1].faded(k == 1 ? 1 : 0.35F).at(arrowPoints[k - 1]);
   solved += arrows[rightArrow - 1].at(joinedPoint);
-  solved += arrow({470, 250}, {440, 545}, {.colour = white, .width = 14, .bend = 70, .dashed = true});
-  sheet.hint(25, solved + icon("backhand-index-pointing-up", 110).at({530, 165}),
+  const Point grip = arrowPoints[rightArrow - 1];
+  solved += arrow(grip + Point{-20, 20}, joinedPoint - Point{0, 14},
+                  {.colour = white, .width = 14, .bend = 70, .dashed = true});
+  sheet.hint(25, solved + icon("backhand-index-pointing-up", 110).at(grip + Point{12, -50}),
              "Plug the longest into the yellow arrow.");
 }
 

@@ -38,25 +38,23 @@ Drawing candidate(int number, Colour colour) {
 
 Drawing hand() { return icon("backhand-index-pointing-up", 62).outlined(ink, 2.5F); }
 
-Drawing dragArrow(Point from, Point to, float bend) {
-  return arrow(from, to, {.width = 9, .bend = bend, .dashed = true, .outline = ink});
-}
-
 /// It starts from no number in particular, so that it favours none.
 Drawing dragCue() {
-  return card({400, 66}, row({hand().scaled(0.7F), text("Drag a number here", 34)}, 12)).at({452, 72}) +
-         dragArrow({660, 70}, {690, 152}, -26);
+  const float x = cellPoints.back().x;
+  return arrow({x, 96}, {x, 158}, {.width = 11, .outline = ink}) +
+         card({400, 66}, row({hand().scaled(0.7F), text("Drag a number here", 34)}, 12))
+             .at({boardCentre.x, 72});
 }
 
 Drawing solved() {
   Drawing all = board();
   for (std::size_t k = 0; k < gridNumbers.size(); ++k) all += figure(gridNumbers[k]).at(cellPoints[k]);
   const std::string amount = std::to_string(step);
-  all += outlinedText("÷ " + amount, 60, yellow).at({442, 584}) +
-         outlinedText("+ " + amount, 60, yellow).at({582, 584});
-  all += outlinedText("35 ÷ 5 = 7", 66).at({950, 480}) + outlinedText("7 + 5 = 12", 66).at({950, 380});
-  return all + dragArrow({900, 201}, {670, 201}, 0) + candidate(candidateNumbers[0], yellow).at({960, 201}) +
-         hand().scaled(1.3F).at({1006, 142});
+  all += wordTile({126, 76}, "÷ " + amount, yellow, 62).at({442, 600}) +
+         wordTile({126, 76}, "+ " + amount, yellow, 62).at({582, 600});
+  all += card({400, 210}, column({text("35 ÷ 5 = 7", 70), text("7 + 5 = 12", 70)}, 10)).at({970, 440});
+  return all + arrow({900, 201}, {670, 201}, {.width = 11, .outline = ink}) +
+         candidate(candidateNumbers[0], yellow).at({960, 201}) + hand().scaled(1.3F).at({1006, 142});
 }
 
 void draw(Sheet& sheet) {

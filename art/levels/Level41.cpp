@@ -23,6 +23,12 @@ Drawing fourOf(const Path& outline, Colour colour) {
   return all;
 }
 
+/// One of the four stands out, to show where the single shape has gone.
+Drawing oneOfFour(const Path& outline, Colour colour) {
+  return fourOf(outline, colour.lighter(0.75F)) +
+         piece(outline.transformed(Transform::turning(45, {})), colour);
+}
+
 void draw(Sheet& sheet) {
   const Path kite("M0 0 L-24 24 L0 82 L24 24 Z");
   const Path love("M0 0 L-27 29 C-48 58 -14 78 0 54 C14 78 48 58 27 29 Z");
@@ -47,7 +53,9 @@ void draw(Sheet& sheet) {
   sheet.picture("Level41_Shape-background.png", card(backSize));
   sheet.pictures("Level41_Shape-Button-%d.png", {answer(alone(drop, green)), answer(alone(crown, green)),
                                                  answer(alone(spade, green)), answer(right)});
-  sheet.hint(41, first + second + cell(right, {394, 372}) + pointer(372) + fourth + tickMark().at({276, 372}),
+  sheet.hint(41,
+             first + cell(oneOfFour(kite, orange), {610, 538}) + cell(right, {394, 372}) + pointer(372) +
+                 cell(oneOfFour(love, green), {610, 372}) + tickMark().at({276, 372}),
              "Four kites make a star. Four hearts make a clover.");
 }
 

@@ -1,4 +1,4 @@
-// Level 45: a padlock whose slot is cut from the first key's blade.
+// Level 45: a padlock with a hollow in the shape of the first key.
 
 #include <array>
 
@@ -30,17 +30,13 @@ Drawing key(const Teeth& teeth) {
   return metal.outlined(orange.darker(0.4F), 3);
 }
 
-/// Where the slot has the start of the blade.
-constexpr Point slotStart{-63, 32};
-
 Drawing padlock() {
   const Path shackle("M-72 60 V100 C-72 190 72 190 72 100 V60");
-  Drawing lock = shackle.stroke(grey, 34) + shackle.stroke(grey.lighter(0.65F), 20) + tile({260, 176}, red) +
-                 rectangle({196, 120}, 16).at({0, 5}).fill(cream);
-  for (const Point at : {Point{-114, 72}, {114, 72}, {-114, -62}, {114, -62}})
+  Drawing lock = shackle.stroke(grey, 34) + shackle.stroke(grey.lighter(0.65F), 20) + tile({290, 176}, red) +
+                 rectangle({230, 124}, 16).at({0, 5}).fill(cream);
+  for (const Point at : {Point{-129, 72}, {129, 72}, {-129, -62}, {129, -62}})
     lock += circle(6).at(at).fill(yellow);
-  const Drawing mouth = Path("M-67 18 L-50 10 H1 V-10 H-50 L-67 -18 Z").fill(ink);
-  return lock + (mouth + blade(fitting).fill(ink)).moved(slotStart);
+  return lock + key(fitting).silhouette(ink).at({0, 5});
 }
 
 void draw(Sheet& sheet) {
@@ -48,8 +44,7 @@ void draw(Sheet& sheet) {
   sheet.picture("Level45_Main-Lock.png", padlock());
   sheet.pictures("Level45_Key-%d.png", {answer(fitting), answer({36, 18, 54}), answer({54, 36, 18})});
   sheet.hint(45,
-             padlock() + key(fitting).moved(slotStart - Point{290, 0}) + arrow({-212, 32}, {-142, 32}) +
-                 tickMark().at({-300, 100}),
+             padlock() + key(fitting).at({-350, 5}) + arrow({-232, 5}, {-162, 5}) + tickMark().at({-330, 90}),
              "The teeth go long, short, medium.");
 }
 

@@ -1,7 +1,6 @@
 // Level 48: a cube of eight toy blocks, and strips of six, eight, ten and seven.
 
 #include <algorithm>
-#include <array>
 #include <numeric>
 #include <tuple>
 
@@ -13,7 +12,8 @@ namespace {
 
 using namespace palette;
 
-constexpr std::array colours{yellow, teal, pink, orange};
+/// The blocks are all alike, since only their number matters. The hint alone sets the far four apart.
+constexpr std::size_t nearBlocks = 4;
 
 /// Counted in blocks: x runs to the right, y up, and `depth` away from the eye.
 struct Place {
@@ -30,7 +30,7 @@ Drawing pile(const std::vector<Place>& places, float edge, bool numbered) {
   });
   Drawing all;
   for (const std::size_t i : order) {
-    Drawing block = obliqueCube(edge, colours[i % colours.size()]);
+    Drawing block = obliqueCube(edge, numbered && i >= nearBlocks ? teal.lighter(0.3F) : yellow);
     if (numbered) block += text(std::to_string(i + 1), edge * 0.7F);
     all += block.moved((places[i].front + obliqueDepth * places[i].depth) * edge);
   }
@@ -47,16 +47,16 @@ Drawing strip(std::string_view steps, bool numbered = false) {
   return card({214, 206}, pile(places, 41, numbered));
 }
 
-/// The cube, with its far half at `farDepth` and moved `aside`.
+/// The cube, with its far half at `farDepth` and moved `aside`. Each block touches the one before it.
 std::vector<Place> halves(float farDepth, float aside) {
-  return {{{0, 1}},
+  return {{{0, 0}},
+          {{0, 1}},
           {{1, 1}},
-          {{0, 0}},
           {{1, 0}},
-          {{aside, 0}, farDepth},
           {{aside + 1, 0}, farDepth},
+          {{aside + 1, 1}, farDepth},
           {{aside, 1}, farDepth},
-          {{aside + 1, 1}, farDepth}};
+          {{aside, 0}, farDepth}};
 }
 
 void draw(Sheet& sheet) {

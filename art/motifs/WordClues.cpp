@@ -19,6 +19,8 @@ Drawing numberedCard(std::size_t index, const Drawing& picture) {
 
 }  // namespace
 
+Colour plateColour(std::size_t index) { return colours[index]; }
+
 Drawing clueBoard(const WordClues& clues) {
   std::vector<Drawing> plates;
   std::vector<Drawing> cards;

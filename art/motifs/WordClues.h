@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "art/kit/Colour.h"
 #include "art/kit/Drawing.h"
 
 namespace art {
@@ -16,6 +17,8 @@ struct WordClue {
 
 using WordClues = std::array<WordClue, 4>;
 
+/// The colour of the plate under a word, counted from 0.
+Colour plateColour(std::size_t index);
 /// A coloured plate for each word to stand on, and below the buttons its picture in the same colour.
 Drawing clueBoard(const WordClues& clues);
 /// Each picture with its word, above what is to be typed.

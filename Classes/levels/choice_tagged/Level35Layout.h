@@ -12,6 +12,8 @@ struct Element {
   engine::Point at;
 };
 
+inline constexpr engine::Point necklaceCentre{520, 336};
+
 /// By kind, not in the order of the chain.
 inline constexpr std::array<Element, 16> elements{{{1, {354, 174}},
                                                    {1, {233, 354}},

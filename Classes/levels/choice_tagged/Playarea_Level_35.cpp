@@ -12,6 +12,7 @@ class Playarea_Level_35 final : public AnswerRow {
       chain.push_back({numbered("L35_Element-%d.png", kind), at});
     }
     return {.question = {"Press the element which breaks the \n pattern in the sequence.", {536, 605}},
+            .pictures = {{"L35_Necklace.png", level35::necklaceCentre}},
             .answers = chain,
             .right = level35::misfit,
             .logs = {"Right Answer", "Wrong Answer"}};

@@ -29,6 +29,7 @@ void TextBoxAnswer::Create_PlayArea() {
     addCaption({clue.text, clue.at, 50});
     for (const Box& box : clue.boxes) addBox(box, own.look);
   }
+  addPictures(own.overClues);
 }
 
 void TextBoxAnswer::addBox(const Box& box, engine::TextBoxDef look) {

@@ -28,6 +28,7 @@ class TextBoxAnswer : public LevelFrame {
     std::string board;        ///< The picture behind the words, which gives a clue to each.
     engine::TextBoxDef look;  ///< What all the boxes have in common.
     std::vector<Clue> clues;
+    std::vector<Picture> overClues;  ///< What lies between the words and the boxes.
   };
 
   virtual Puzzle puzzle() const = 0;

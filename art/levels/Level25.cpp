@@ -43,7 +43,7 @@ Drawing plainArrow(float length, Colour colour) {
   const Path feathers = polygon(
       {{tail, 28}, {tail + 34, 28}, {tail + 54, 0}, {tail + 34, -28}, {tail, -28}, {tail + 16, 0}}, 3);
   const Drawing body = painted(arrowShape(tail + 20, tip), colour) + painted(feathers, colour.darker(0.2F));
-  return blank({length, height}).with(body.outlined(white, border)).with(text("drag me", 22, white), {6, 2});
+  return blank({length, height}).with(body.outlined(white, border)).with(text("drag one", 22, white), {6, 2});
 }
 
 /// A whole little arrow, and in the notch of its tail a dashed place for the head of another.
@@ -72,7 +72,7 @@ void draw(Sheet& sheet) {
   solved += arrow(grip + Point{-20, 20}, joinedPoint - Point{0, 14},
                   {.colour = white, .width = 14, .bend = 70, .dashed = true});
   sheet.hint(25, solved + icon("backhand-index-pointing-up", 110).at(grip + Point{12, -50}),
-             "Plug the longest into the yellow arrow.");
+             "Plug the longest, red arrow into the yellow.");
 }
 
 const Registration registration{draw};

@@ -111,7 +111,7 @@ void draw(Sheet& sheet) {
   sheet.picture("Level54_Refrence-Image.png", (paleGuide(scene.faded(0.4F), cuts) + frame).around(pictureAt));
   sheet.picture("Level54_Full-Image.png", (scene + frame).around(pictureAt));
   sheet.pictures("Level54_Cut-Part-%d.png", pieces);
-  sheet.hint(54, solved + frame, "Start with the corners: they have two straight sides.");
+  sheet.hint(54, solved + frame, "Match each piece to the faint picture.");
 }
 
 const Registration registration{draw};

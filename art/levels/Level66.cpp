@@ -76,8 +76,9 @@ Drawing seaside(const Look& look) {
   return skyAndSea(look.night) + icon("sun", 76).at({664, 494}) + cloud(84).at({630, 462}) + beam +
          shape("M600 352 Q640 402 676 376 Q700 392 724 380 V352 Z", green.lighter(0.2F)) +
          copies(gull(22, navy), {{504, 436}, {622, 418}, {660, 430}}) + sailingBoat().moved({552, 312}) +
-         icon("spouting-whale", 88).at({650, 256}) + island() + lighthouse(look).moved({emptyCell.x, 218}) +
-         icon("crab", 40).at({508, 204}) + copies(flower(pink), {{362, 222}, {464, 232}});
+         recolouredIcon("spouting-whale", 84, purple).outlined(white, 2).at({650, 256}) + island() +
+         lighthouse(look).moved({emptyCell.x, 218}) + icon("crab", 40).at({508, 204}) +
+         copies(flower(pink), {{362, 222}, {464, 232}});
 }
 
 /// The cell of the grid that a point lies in. The blocks' points are a little off their cells' middles.
@@ -114,7 +115,7 @@ void draw(Sheet& sheet) {
   sheet.picture("level66_Penal-Block-background.png", rectangle({134, 134}, 10).fill(cream));
   sheet.pictures("level66_Penal-Block-%d.png", choices);
   sheet.hint(66, row({ticked(choices[rightChoice - 1].scaled(1.4F)), solved}, 50),
-             "Red stripes that climb to the right, by day.");
+             "Match the red stripes and the blue sky.");
 }
 
 const Registration registration{draw};

@@ -23,18 +23,11 @@ Drawing display() {
   return stand + card({232, 196}).at({0, displayHeight - 3}) + screen.at({0, displayHeight});
 }
 
-/// Every display brings a length of shelf, long enough to hide the label of the one laid before it. So the
-/// three make one shelf with one label.
-Drawing shelf() {
-  const Drawing plank = rectangleOver({-536, -92, 1072, 54}).fill(edge.darker(0.15F)) +
-                        rectangleOver({-536, -86, 1072, 48}).fill(cream);
-  return plank + text("You can use a key more than once!", 30).shrunkTo({420, 44}).at({18, -62});
-}
-
 void draw(Sheet& sheet) {
   const Drawing nine = key("9", purple);
   sheet.pictures("Level8_%d.png", {nine, key("4", orange.darker(0.12F)), key("7", red.lighter(0.12F))});
-  sheet.picture("Level8_Text-Area.png", (shelf() + display()).around({}));
+  sheet.picture("Level8_Text-Area.png", display().around({}));
+  sheet.picture("Level8_Desk.png", wordCard({900, 56}, "You can use a key more than once!", 32));
   const Drawing filled = display() + nine.at({0, displayHeight});
   sheet.hint(8, row({filled, filled, filled}, 24), "Press the same key three times: 999!");
 }

@@ -46,6 +46,9 @@ void draw(Sheet& sheet) {
       hanky(palette::pink, "strawberry", spots), hanky(palette::teal, "sailboat", spots),
       hanky(palette::pink, "strawberry", stripes), hanky(palette::teal, "sailboat", stripes)};
   sheet.pictures("L81_Hankies-%d.png", hankies);
+  const Drawing advice =
+      row({icon("backhand-index-pointing-up", 44), text("Drag each hanky onto its twin", 32)});
+  sheet.picture("L81_Advice.png", card({560, 72}, advice));
   std::vector<Drawing> pairs;
   pairs.reserve(hankies.size());
   for (const Drawing& one : hankies) pairs.push_back(column({one, arrow({}, {0, -54}), one}, 6));

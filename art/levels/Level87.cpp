@@ -74,7 +74,7 @@ void draw(Sheet& sheet) {
   const std::size_t count = rectangles().size();
   sheet.picture("L87_Rectangles.png", cake().at({0, -24}).around({}));
   sheet.pictures("L87_Answer-Button-%d.png",
-                 {answer(layers + 1), answer(count + 2), answer(count - 2), answer(count)});
+                 {answer(count - 3), answer(count + 2), answer(count - 2), answer(count)});
   sheet.hint(87, tally(), "Layers join up too: 4 + 3 + 2 + 1 = 10.");
 }
 

@@ -62,10 +62,9 @@ void draw(Sheet& sheet) {
   const Drawing east = cottage(red).moved({-48, -36}) + signpost(pointer(), text("E", 30)).moved({46, -62});
   const Drawing border = signpost(rectangle({84, 40}, 6), text("W | E", 26)).moved({-40, -44}) +
                          icon("evergreen-tree", 76).standingOn({60, -10}) + barrier();
-  const Drawing meadow =
-      icon("deciduous-tree", 96).standingOn({-48, -30}) +
-      copies(flower(white), {{-66, -58}, {-30, -64}, {4, -48}}) +
-      signpost(circle(27), strokes("M-10 -10 L10 10 M-10 10 L10 -10", ink, 6)).moved({48, -62});
+  const Drawing meadow = icon("deciduous-tree", 96).standingOn({-48, -30}) +
+                         copies(flower(white), {{-66, -58}, {-30, -64}, {4, -48}}) +
+                         signpost(circle(27), icon("butterfly", 36).silhouette(white)).moved({48, -62});
   const Drawing nowhere = answer(meadow, "Nowhere\nat all");
   sheet.pictures("level91_Answer-Button-%d.png",
                  {answer(west, "West\nGermany"), answer(east, "East\nGermany"),

@@ -27,6 +27,7 @@ class Playarea_Level_81 final : public DragLevel {
   }
 
   void Create_PlayArea() override {
+    addPicture({"L81_Advice.png", {536, 540}});
     const auto& pieceCells = HankyPlacementTable[engine::randomSource().next() & 3];
     for (const int cell : pieceCells) {
       const Point at = cellPoints[cell - 1];

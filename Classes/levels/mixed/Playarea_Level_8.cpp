@@ -16,6 +16,7 @@ class Playarea_Level_8 final : public LevelFrame {
 
   void Create_PlayArea() override {
     constexpr float columns[digits]{807, 512, 207};
+    addPicture({"Level8_Desk.png", {507, 294}});
     for (const float x : columns) addPicture({"Level8_Text-Area.png", {x, 358}});
     for (const float x : columns) {
       digitDisplays.add(addPicture({numbered(digitPictures, 1), {x, 456}})).setVisible(false);

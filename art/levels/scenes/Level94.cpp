@@ -120,10 +120,8 @@ Drawing bedroom() {
                        wallShelf() + rug() + bed() + desk() + bookcase() + standing(toyBlocks(), {160, 146}) +
                        standing(recolouredIcon("cat", 74, rgb(0x8791A8)).mirrored(), {284, 142}) +
                        standing(icon("yarn", 30), {350, 140}) + icon("crayon", 30).rotated(30).at({470, 196});
-  // A dashed spot marks each toy's place, so that an empty room still shows where things go.
-  const Path spot = circle(26);
-  return room + copies(spot.fill(white.withAlpha(0.55F)) + spot.dashed(palette::purple, 2),
-                       {roomPoints.begin(), roomPoints.end()});
+  // A pale spot marks each toy's place, so that an empty room still shows where things go.
+  return room + copies(circle(26).fill(white.withAlpha(0.7F)), {roomPoints.begin(), roomPoints.end()});
 }
 
 void draw(Sheet& sheet) {

@@ -8,7 +8,7 @@ namespace desktop {
 /// blocks, and a heap for every thread that decodes, and the game ends up several times its size.
 inline void returnLargeBlocksToTheSystem() {
   constexpr int kibibyte = 1024;
-  mallopt(M_MMAP_THRESHOLD, 256 * kibibyte);
+  mallopt(M_MMAP_THRESHOLD, 128 * kibibyte);
   mallopt(M_TRIM_THRESHOLD, 1024 * kibibyte);
   mallopt(M_ARENA_MAX, 1);
 }

@@ -121,7 +121,8 @@ Drawing bedroom() {
                        standing(recolouredIcon("cat", 74, rgb(0x8791A8)).mirrored(), {284, 142}) +
                        standing(icon("yarn", 30), {350, 140}) + icon("crayon", 30).rotated(30).at({470, 196});
   // A pale spot marks each toy's place, so that an empty room still shows where things go.
-  return room + copies(circle(26).fill(white.withAlpha(0.7F)), {roomPoints.begin(), roomPoints.end()});
+  return room + copies(circle(26).fill(white.withAlpha(0.8F), palette::purple.lighter(0.4F), 2),
+                       {roomPoints.begin(), roomPoints.end()});
 }
 
 void draw(Sheet& sheet) {

@@ -69,7 +69,8 @@ Drawing giraffe() {
   const Drawing farLegs = leg(108, coat.darker(0.14F)) + leg(210, coat.darker(0.14F));
   return (mane + tail + farLegs + leg(88, coat) + leg(230, coat) + body.fill(coat) + patches.clipped(body) +
           giraffeHead().at({68, 466}))
-      .fitted({300, 552}).scaled(0.89F, 1);
+      .fitted({300, 552})
+      .scaled(0.89F, 1);
 }
 
 Drawing cupboard() {

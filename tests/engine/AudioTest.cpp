@@ -47,7 +47,7 @@ class AudioTest : public testing::Test {
   bool hears(std::int16_t level, int samples) const {
     return eventually([&] {
       const Samples all = heard();
-      return !std::ranges::search_n(all, samples, level).empty();
+      return std::search_n(all.begin(), all.end(), samples, level) != all.end();
     });
   }
 

@@ -38,11 +38,12 @@ std::vector<Subject> dragLevels() {
     std::vector<NodeView> views;
     for (const std::string& prefix : play.targets)
       std::ranges::copy(game.visible(prefix), back_inserter(views));
-    const auto buttons = std::ranges::stable_partition(
-        views, [](const NodeView& view) { return view.name.find("Button") == std::string::npos; });
-    if (buttons.begin() == views.begin()) continue;
+    const auto buttons = std::stable_partition(views.begin(), views.end(), [](const NodeView& view) {
+      return view.name.find("Button") == std::string::npos;
+    });
+    if (buttons == views.begin()) continue;
 
-    Subject& subject = subjects.emplace_back(level);
+    Subject& subject = subjects.emplace_back(Subject{level});
     for (const NodeView& view : views) subject.targets.push_back(view.box.centre());
   }
   EXPECT_FALSE(subjects.empty());

@@ -146,6 +146,7 @@ void LevelFrame::onTouchBegan(const Touch& touch) {
   } else if (takesTap(*hintButton)) {
     pressHint();
   } else {
+    puzzleFingers.insert(touch.finger);
     puzzleTouchBegan(touch.finger);
   }
 }
@@ -153,14 +154,18 @@ void LevelFrame::onTouchBegan(const Touch& touch) {
 void LevelFrame::onTouchMoved(const Touch& touch) {
   touchLocation = touch.location;
   if (def.logsTouchMoves) log("\n%1f*POSX,%1f*POSY", touchLocation.x, touchLocation.y);
-  puzzleTouchMoved(touch.finger);
+  if (puzzleFingers.contains(touch.finger)) puzzleTouchMoved(touch.finger);
 }
 
 void LevelFrame::onTouchEnded(const Touch& touch) {
   touchLocation = touch.location;
   if (def.logsTouchEndFirst) logTouchEnd();
-  puzzleTouchEnded(touch.finger);
+  if (puzzleFingers.erase(touch.finger) != 0) puzzleTouchEnded(touch.finger);
   if (!def.logsTouchEndFirst) logTouchEnd();
+}
+
+void LevelFrame::onTouchCancelled(int finger) {
+  if (puzzleFingers.erase(finger) != 0) puzzleTouchCancelled(finger);
 }
 
 bool LevelFrame::takesTap(const Sprite& button) const { return isTouched(button) && !hasOpacityMark(button); }
@@ -169,8 +174,7 @@ void LevelFrame::pressPause() {
   willPressFrameButton();
   if (def.buttonSounds.pause) playEffect(sound::button);
   opacityDebounce(*pauseButton);
-  pauseLevelTree(*this);
-  openOverlay(std::make_shared<GamePause>());
+  pauseForOverlay(std::make_shared<GamePause>());
 }
 
 void LevelFrame::pressHint() {
@@ -181,15 +185,22 @@ void LevelFrame::pressHint() {
   if (!hasHint) return;
 
   opacityDebounce(*hintButton);
-  pauseLevelTree(*this);
   const auto help = std::make_shared<HelpScreen>(hintStage());
   help->setTag(hintOverlayTag);
-  openOverlay(help);
+  pauseForOverlay(help);
   addToStored(setting::hintsLeft, -1);
   updatecoinmain();  // By hand, since the level is paused.
 }
 
 void LevelFrame::openOverlay(std::shared_ptr<Node> overlay) { addChild(std::move(overlay), overlayZ); }
+
+void LevelFrame::pauseForOverlay(std::shared_ptr<Node> overlay) {
+  pauseLevelTree(*this);
+  // A finger that is down must neither go on playing under the overlay nor be lifted there: its touch ends
+  // here, as if the system had taken it.
+  while (!puzzleFingers.empty()) onTouchCancelled(*puzzleFingers.begin());
+  openOverlay(std::move(overlay));
+}
 
 // ---- Losing
 
@@ -200,8 +211,7 @@ void LevelFrame::TimeUp() {
   log("%s", line);
   store(setting::successesInARow, 0);
   if (!def.logsTimeUpOnce) log("%s", line);
-  pauseLevelTree(*this);
-  showFailure();
+  pauseForOverlay(std::make_shared<GameFailed>());
 }
 
 void LevelFrame::settouch() { showFailure(); }
@@ -239,11 +249,14 @@ void LevelFrame::succeed() {
 
 void LevelFrame::succeedAfter(Seconds delay) {
   setTouchEnabled(false);
+  cancelTimeOut();
   scheduleOnce(&LevelFrame::CompletionParticle, delay);
 }
 
+void LevelFrame::cancelTimeOut() { unschedule(&LevelFrame::TimeUp); }
+
 void LevelFrame::CompletionParticle() {
-  unschedule(&LevelFrame::TimeUp);
+  cancelTimeOut();
   addChild(engine::ParticleSystem::create("Z_grapeFireworks.plist"), fireworksZ).setPosition(screenCentre);
   playEffect(sound::success);
   run(action::sequence(action::delay(2), action::call([this] { ReplaceMySceneMethod(); })));
@@ -254,8 +267,7 @@ void LevelFrame::ReplaceMySceneMethod() {
   willCountSuccess();
   addToStored(setting::successesInARow, 1);
   if (stored(setting::successesInARow) == bonusSuccesses || levelNumber % 5 == 0) {
-    pauseLevelTree(*this);
-    openOverlay(CompleteScreen::create());
+    pauseForOverlay(CompleteScreen::create());
   } else {
     ReplaceScene(levelNumber + 1);
   }

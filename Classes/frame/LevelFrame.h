@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string_view>
 
 #include "Classes/frame/Feedback.h"
@@ -43,10 +44,15 @@ class LevelFrame : public Screen {
   /// Builds the puzzle, right after the level panel.
   virtual void Create_PlayArea() = 0;
 
-  // The touch's point is in touchLocation. One that begins on a frame button does not begin for the puzzle.
+  // The touch's point is in touchLocation. One that begins on a frame button does not begin for the puzzle,
+  // and the puzzle hears no more of a finger than of its touch that began there.
   virtual void puzzleTouchBegan(int finger) = 0;
   virtual void puzzleTouchMoved(int /*finger*/) {}
   virtual void puzzleTouchEnded(int /*finger*/) {}
+
+  /// The finger is gone without a lift: the system took it, or an overlay opened over the puzzle. Whatever
+  /// it was doing comes to nothing.
+  virtual void puzzleTouchCancelled(int /*finger*/) {}
 
   /// Before any of the frame is built.
   virtual void willBuildFrame() {}
@@ -77,6 +83,9 @@ class LevelFrame : public Screen {
   void succeed();
   void succeedAfter(Seconds delay);
 
+  /// For a winning move whose win comes at the end of an animation: the clock can no longer run out first.
+  void cancelTimeOut();
+
   /// Adds the failure overlay at once. The level runs on behind it, time-out and all.
   void showFailure();
 
@@ -106,11 +115,15 @@ class LevelFrame : public Screen {
   void onTouchBegan(const Touch& touch) final;
   void onTouchMoved(const Touch& touch) final;
   void onTouchEnded(const Touch& touch) final;
+  void onTouchCancelled(int finger) final;
 
   bool takesTap(const Sprite& button) const;
   void pressPause();
   void pressHint();
   void openOverlay(std::shared_ptr<Node> overlay);
+
+  /// Holds the level, ends the touches that the puzzle follows, and covers it with `overlay`.
+  void pauseForOverlay(std::shared_ptr<Node> overlay);
 
   void ReplaceMySceneMethod();
   void updatecoinmain();
@@ -124,6 +137,7 @@ class LevelFrame : public Screen {
   Sprite* timerFrame = nullptr;
   engine::ProgressTimer* timerBar = nullptr;
   Label* hintCounterLabel = nullptr;
+  std::set<int> puzzleFingers;  ///< Those that are down, and whose touch began in the puzzle.
 };
 
 /// A level's number is the end of its class's name.

@@ -24,21 +24,24 @@ Sprite& DragLevel::hiddenHitBox(Point at) {
 void DragLevel::puzzleTouchBegan(int finger) {
   if (selectedPiece != 0) return;
   holdingFinger = finger;
-  holdingPoint = touchLocation;
+  pickPoint = touchLocation;
   onPress();
 }
 
 void DragLevel::puzzleTouchMoved(int finger) {
   if (selectedPiece == 0 || finger != holdingFinger) return;
-  holdingPoint = touchLocation;
   onDrag();
 }
 
 void DragLevel::puzzleTouchEnded(int finger) { endTouch(finger, &DragLevel::onDrop); }
 
-void DragLevel::onTouchCancelled(int finger) {
-  touchLocation = holdingPoint;
-  endTouch(finger, &DragLevel::onDragCancelled);
+void DragLevel::puzzleTouchCancelled(int finger) { endTouch(finger, &DragLevel::onDragCancelled); }
+
+void DragLevel::onDragCancelled() {
+  heldPiece().stopAllActions();
+  heldPiece().setPosition(homePoint);
+  touchLocation = pickPoint;
+  onDrop();
 }
 
 void DragLevel::endTouch(int finger, void (DragLevel::*release)()) {

@@ -30,8 +30,10 @@ class DragLevel : public LevelFrame {
   /// The holding finger has lifted. The piece is let go afterwards.
   virtual void onDrop() = 0;
 
-  /// The system has taken the holding finger away. By default that is a drop where the finger last was.
-  virtual void onDragCancelled() { onDrop(); }
+  /// The holding finger is gone without a lift: the system took it, or an overlay opened. By default the
+  /// piece is dropped back where it was picked up, so that nothing is placed and the level tidies up as after
+  /// any drop.
+  virtual void onDragCancelled();
 
   /// A finger has left and nothing is held any more, whether or not it dropped a piece.
   virtual void onLift() {}
@@ -57,11 +59,11 @@ class DragLevel : public LevelFrame {
   void puzzleTouchBegan(int finger) final;
   void puzzleTouchMoved(int finger) final;
   void puzzleTouchEnded(int finger) final;
-  void onTouchCancelled(int finger) final;
+  void puzzleTouchCancelled(int finger) final;
   void endTouch(int finger, void (DragLevel::*release)());
 
   int holdingFinger = 0;
-  Point holdingPoint;
+  Point pickPoint;  ///< Where the holding finger landed.
 };
 
 /// Sends a piece to `target`, stopping whatever it was doing.

@@ -78,7 +78,7 @@ class Playarea_Level_10 final : public LevelFrame {
     }
   }
 
-  void onTouchCancelled(int /*finger*/) override { activeWord = 0; }
+  void puzzleTouchCancelled(int /*finger*/) override { activeWord = 0; }
 
   void showFound(int word) {
     for (Label* letter : lettersOf(word)) offScreenPark(*letter, {64564, 64654});

@@ -123,7 +123,7 @@ class Playarea_Level_3 final : public LevelFrame {
     putBallBack();
   }
 
-  void onTouchCancelled(int finger) override {
+  void puzzleTouchCancelled(int finger) override {
     if (holdsBall(finger)) putBallBack();
   }
 

@@ -116,5 +116,36 @@ TEST(DragLevel, AFingerThatWasDownFirstDoesNotDropTheOthersPiece) {
   EXPECT_EQ(game.placeOf("Level15_Apple-1"), (Point{200, 300}));
 }
 
+TEST(DragLevel, AnOverlayOpenedByAnotherFingerEndsTheDragUnderIt) {
+  const struct {
+    Point button;
+    const char* overlay;
+    const char* close;
+  } buttons[]{{{58, 705}, "pause", "Pause_resume.png"}, {{166, 705}, "hint", "Help_CloseButton.png"}};
+  for (const auto& [button, overlay, close] : buttons) {
+    for (const Subject& subject : dragLevels()) {
+      SCOPED_TRACE(testing::Message() << subject.level << " " << overlay);
+      Game game;
+      const Point finger = startDrag(game, subject);
+      game.down(button, secondFinger);
+      game.up(button, secondFinger);
+      const auto covered = boardOf(game);
+      for (const Point target : subject.targets) game.move(target);
+      game.up(subject.targets.back());
+      game.wait(1);
+      EXPECT_EQ(game.overlay(), overlay);
+      EXPECT_EQ(boardOf(game), covered) << "The finger went on playing under the overlay";
+      EXPECT_FALSE(game.hasWon());
+
+      game.tapOn(close);
+      game.wait(1);
+      game.up(finger);
+      plays().at(subject.level).win(game);
+      game.wait(2.5);
+      EXPECT_TRUE(game.hasWon());
+    }
+  }
+}
+
 }  // namespace
 }  // namespace quillby

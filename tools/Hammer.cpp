@@ -2,8 +2,11 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "Classes/shell/Progress.h"
 #include "Classes/shell/Router.h"
@@ -65,7 +68,8 @@ class Hammer {
     static constexpr std::array texts{"a", "axe", "EE", "é", "語", "\xff\x80", "\n", ""};
     static constexpr std::array scales{"100", "100", "85", "40", "0", "-30", "tall", "99999999999"};
     const int roll = below(1000);
-    if (roll < 900) return useFinger(below(static_cast<int>(fingers_.size())));
+    if (roll < 890) return useFinger(below(static_cast<int>(fingers_.size())));
+    if (roll < 900) return pressFrameButton();
     if (roll < 930) return game_.type(anyOf(texts));
     if (roll < 934) return game_.scale(anyOf(scales));
     if (roll < 935) return game_.back();
@@ -99,6 +103,24 @@ class Hammer {
     }
   }
 
+  /// Pause or hint, or the close button of their overlay, tapped by a free finger while the others stay down.
+  void pressFrameButton() {
+    static constexpr std::array buttons{"Pause_Button.png", "Hint_Button.png", "Pause_resume.png",
+                                        "Help_CloseButton.png"};
+    const auto free = std::ranges::find_if(fingers_, [](const Finger& finger) { return !finger.down; });
+    std::vector<Point> shown;
+    for (const NodeView& node : game_.nodes()) {
+      if (node.visible && std::ranges::find(buttons, node.name) != buttons.end()) {
+        shown.push_back(node.box.centre());
+      }
+    }
+    if (free == fingers_.end() || shown.empty()) return game_.frame();
+    const int number = static_cast<int>(free - fingers_.begin());
+    const Point at = anyOf(shown);
+    game_.down(at, number);
+    game_.up(at, number);
+  }
+
   /// Mostly on something, hidden targets included: a finger that only hits the sky finds few faults.
   Point somewhere() {
     constexpr engine::Rect window{-90, 0, 1204, 768};
@@ -130,8 +152,18 @@ class Hammer {
   void hear(const GameEvent& event) {
     if (event.kind == GameEvent::Kind::missing) fail(event.text + " is missing");
     if (event.kind != GameEvent::Kind::sound) return;
-    report_.wins += event.text == sound::success ? 1 : 0;
-    report_.losses += event.text == sound::failure ? 1 : 0;
+    const bool won = event.text == sound::success;
+    const bool lost = event.text == sound::failure;
+    report_.wins += won ? 1 : 0;
+    report_.losses += lost ? 1 : 0;
+    // Nothing may be decided under the pause or the hint: a verdict there came from a finger held into them.
+    // The failure overlay plays its sound before it is on the screen, so what covers the level is the older
+    // one.
+    if (!won && !lost) return;
+    if (const std::string covering = game_.overlay(); covering == "pause" || covering == "hint") {
+      fail(
+          fmt::format("{} under the {} overlay on {}", won ? "a win" : "a failure", covering, game_.state()));
+    }
   }
 
   void fail(const std::string& what) {

@@ -22,10 +22,12 @@ Sprite& AnswerChoice::addAnswer(Sprite& answer, const Pulse& pulse) {
   return answerButtons.add(answer);
 }
 
-void AnswerChoice::puzzleTouchBegan(int /*finger*/) {
+void AnswerChoice::puzzleTouchBegan(int finger) {
+  if (selectedAnswer != 0) return;
   if (answerRule.click == Rule::Click::onEveryTouch) TapSound();
 
   if (answerRule.judgedOnLift) {
+    selectingFinger = finger;
     for (int number = 1; number <= answerButtons.size(); ++number) {
       if (!isTouched(answerButtons[number])) continue;
       if (answerRule.click == Rule::Click::onSelection) TapSound();
@@ -41,8 +43,12 @@ void AnswerChoice::puzzleTouchBegan(int /*finger*/) {
   }
 }
 
-void AnswerChoice::puzzleTouchEnded(int /*finger*/) {
-  if (selectedAnswer != 0) judge(std::exchange(selectedAnswer, 0));
+void AnswerChoice::puzzleTouchEnded(int finger) {
+  if (selectedAnswer != 0 && finger == selectingFinger) judge(std::exchange(selectedAnswer, 0));
+}
+
+void AnswerChoice::puzzleTouchCancelled(int finger) {
+  if (finger == selectingFinger) selectedAnswer = 0;
 }
 
 void AnswerChoice::judge(int number) {

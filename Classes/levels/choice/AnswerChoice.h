@@ -31,6 +31,7 @@ class AnswerChoice : public LevelFrame {
     enum class Pulses { none, wrongOnes, all };
 
     /// A landing finger selects the answer under it, and its lift judges that one, wherever it is by then.
+    /// The selection belongs to that finger: other fingers do nothing here until it has lifted.
     bool judgedOnLift = false;
     bool rightFirst = false;  ///< The right answer is tried first, and a touch on it judges no other.
     Click click = Click::onVerdict;
@@ -61,12 +62,14 @@ class AnswerChoice : public LevelFrame {
  private:
   void puzzleTouchBegan(int finger) final;
   void puzzleTouchEnded(int finger) final;
+  void puzzleTouchCancelled(int finger) final;
   void settouch() final;
 
   void judge(int number);
 
   std::vector<Pulse> pulses;
   int selectedAnswer = 0;  ///< 0 when nothing is selected.
+  int selectingFinger = 0;
 };
 
 }  // namespace quillby

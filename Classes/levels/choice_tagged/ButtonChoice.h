@@ -44,6 +44,7 @@ class AnswerButtonTap : public ButtonChoice {
 };
 
 /// A finger selects the button that it lands on, and the verdict comes when it lifts, wherever it is by then.
+/// Until then the puzzle is that finger's alone.
 class SelectThenJudge : public ButtonChoice {
  protected:
   SelectThenJudge() : ButtonChoice({.judgedOnLift = true}) {}

@@ -21,7 +21,8 @@ void restartPulse(Node& answer, const Pulse& pulse = {});
 /// second later. A family builds the answers and says by which rule they are judged; this holds the rest.
 class AnswerChoice : public LevelFrame {
  protected:
-  /// How the answers take touches, and what the verdicts do. Every hit answer is judged, in number order.
+  /// How the answers take touches, and what the verdicts do. Unless told otherwise, a landing finger judges
+  /// every answer that it hits, in number order.
   struct Rule {
     enum class Click {
       onVerdict,     ///< For each answer judged.
@@ -30,8 +31,8 @@ class AnswerChoice : public LevelFrame {
     };
     enum class Pulses { none, wrongOnes, all };
 
-    /// A landing finger selects the answer under it, and its lift judges that one, wherever it is by then.
-    /// The selection belongs to that finger: other fingers do nothing here until it has lifted.
+    /// A landing finger selects the last answer under it, and its lift judges that one wherever it is by
+    /// then. The selection belongs to that finger: other fingers do nothing here until it has lifted.
     bool judgedOnLift = false;
     bool rightFirst = false;  ///< The right answer is tried first, and a touch on it judges no other.
     Click click = Click::onVerdict;
@@ -44,9 +45,9 @@ class AnswerChoice : public LevelFrame {
     bool logsRightAfterWin = false;  ///< Once the fireworks have started, not before.
     bool logsNumber = false;         ///< Writes each judged answer's number first.
 
-    bool failsAtOnce = false;  ///< As the time-out does, instead of half a second later.
-    Failure failure = Failure::timeUpCalled;
-    bool touchReturnsOnFailure = false;  ///< Under the failure overlay, when it comes by settouch.
+    bool failsAtOnce = false;                 ///< As the time-out does, instead of half a second later.
+    Failure failure = Failure::timeUpCalled;  ///< How the half second's wait ends.
+    bool touchReturnsOnFailure = false;       ///< Under the failure overlay, when it comes by settouch.
   };
 
   /// Adds the next answer, numbered from 1.

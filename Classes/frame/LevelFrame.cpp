@@ -40,6 +40,7 @@ std::shared_ptr<engine::Scene> LevelFrame::scene(std::shared_ptr<LevelFrame> lev
 }
 
 void LevelFrame::build() {
+  willDescribeFrame();
   def = frame();
   Running_Level_No = levelNumber;
   demoClass::setMainScreen(false);

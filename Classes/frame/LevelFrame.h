@@ -39,6 +39,10 @@ class LevelFrame : public Screen {
  protected:
   // ---- What a level supplies
 
+  /// Before the frame is asked for: where a level reads the one description that its frame and its puzzle
+  /// are both made from.
+  virtual void willDescribeFrame() {}
+
   virtual FrameDef frame() const = 0;
 
   /// Builds the puzzle, right after the level panel.

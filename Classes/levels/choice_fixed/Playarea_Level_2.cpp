@@ -32,6 +32,8 @@ class Playarea_Level_2 final : public LevelFrame {
 
   void choose(int number) {
     setTouchEnabled(false);
+    // The verdict comes once the tile has slid into the gap: a right one tapped in time must still win.
+    if (number == right) cancelTimeOut();
     TapSound();
     offScreenPark(answerButtons[number], parked);
     const auto verdict = [this, number] { number == right ? CompletionParticle() : TimeUp(); };

@@ -1,3 +1,4 @@
+#include "Classes/levels/choice/AnswerChoice.h"
 #include "Classes/levels/choice_fixed/FixedChoice.h"
 #include "Classes/levels/choice_fixed/Level4Layout.h"
 
@@ -7,7 +8,7 @@ namespace {
 constexpr int right = 17;
 
 /// A tank of sea creatures, all in pairs but one.
-class Playarea_Level_4 final : public LevelFrame {
+class Playarea_Level_4 final : public AnswerChoice {
   FrameDef frame() const override {
     return fixedChoiceFrame({"Find the odd one.", {536, 690}}, /*puzzleAfterTimer=*/true);
   }
@@ -19,34 +20,23 @@ class Playarea_Level_4 final : public LevelFrame {
       const std::string pattern = numbered("Level4_%d_%d.png", ++pair);
       for (int twin = 1; twin <= 2; ++twin) {
         log("%d", pair);
-        answerButtons.add(addPicture({numbered(pattern, twin), points[twin - 1]}));
+        addAnswer(addPicture({numbered(pattern, twin), points[twin - 1]}));
       }
     }
+    rightAnswer = right;
+    answerRule = {.pulses = Rule::Pulses::wrongOnes,
+                  .rightLog = "GameComplete",
+                  .logsRightAfterWin = true,
+                  .logsNumber = true};
   }
 
-  void puzzleTouchBegan(int /*finger*/) override {
-    for (int number = 1; number <= answerButtons.size(); ++number) {
-      if (isTouched(answerButtons[number])) judge(number);
-    }
+  /// The odd one squashes wider and flatter while it spins.
+  void willGiveVerdict(Sprite& answer, bool isRight) override {
+    if (!isRight) return;
+    const Pulse pulse;
+    answer.run(action::sequence(action::scaleTo(pulse.half, 1.2F, pulse.low),
+                                action::scaleTo(pulse.half, baseScale)));
   }
-
-  void judge(int number) {
-    Sprite& answer = answerButtons[number];
-    log("%d", number);
-    TapSound();
-    if (number != right) {
-      restartPulse(answer);
-      delayedFailure();
-      return;
-    }
-    succeed();
-    log("GameComplete");
-    answerSpin(answer, spinTime);
-    answer.run(
-        action::sequence(action::scaleTo(halfPulse, 1.2F, 0.9F), action::scaleTo(halfPulse, baseScale)));
-  }
-
-  Numbered<Sprite> answerButtons;
 };
 
 REGISTER_LEVEL(Playarea_Level_4);

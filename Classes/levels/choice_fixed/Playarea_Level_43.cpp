@@ -1,3 +1,4 @@
+#include "Classes/levels/choice/AnswerChoice.h"
 #include "Classes/levels/choice_fixed/FixedChoice.h"
 
 namespace quillby {

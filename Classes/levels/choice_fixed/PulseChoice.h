@@ -1,12 +1,13 @@
 #pragma once
 
+#include "Classes/levels/choice/AnswerChoice.h"
 #include "Classes/levels/choice_fixed/FixedChoice.h"
 
 namespace quillby {
 
 /// A question with a few answers, judged the moment a finger lands. The tapped answer pulses; the right one
 /// also spins, and a wrong one ends the level half a second later, as if the time were up.
-class PulseChoice : public LevelFrame {
+class PulseChoice : public AnswerChoice {
  protected:
   struct Answer {
     std::string name;
@@ -32,12 +33,10 @@ class PulseChoice : public LevelFrame {
   Numbered<Sprite> mainPictures;
 
  private:
+  void willDescribeFrame() final { rules = puzzle(); }
   FrameDef frame() const final;
-  void puzzleTouchBegan(int finger) final;
-  void judge(int number);
 
   Puzzle rules;
-  Numbered<Sprite> answerSprites;
 };
 
 }  // namespace quillby

@@ -9,52 +9,29 @@ std::vector<Picture> AnswerRow::series(const std::string& pattern, const std::ve
 }
 
 FrameDef AnswerRow::frame() const {
-  Puzzle own = puzzle();
-  return {.question = std::move(own.question),
-          .captions = std::move(own.captions),
-          .logsTouchMoves = own.logsTouchMoves};
+  return {.question = rules.question, .captions = rules.captions, .logsTouchMoves = rules.logsTouchMoves};
 }
 
 void AnswerRow::Create_PlayArea() {
-  rules = puzzle();
   addPictures(rules.pictures);
   if (const auto& reveal = rules.reveal) {
     answerReveal = &addPicture({reveal->solution, reveal->at});
     answerReveal->setVisible(false);
     questionMarkPicture = &addPicture({reveal->questionMark, reveal->at});
   }
-  for (const Picture& answer : rules.answers) answerButtons.add(addPicture(answer));
+  for (const Picture& answer : rules.answers) addAnswer(addPicture(answer));
+  rightAnswer = rules.right;
+  answerRule = {.spin = rules.spin,
+                .rightLog = rules.logs.right,
+                .wrongLog = rules.logs.wrong,
+                .logsRightAfterWin = rules.logs.rightAfterWin,
+                .failsAtOnce = rules.failsAtOnce};
 }
 
-void AnswerRow::puzzleTouchBegan(int /*finger*/) {
-  for (Sprite* answer : answerButtons) {
-    if (!isTouched(*answer)) continue;
-    TapSound();
-    if (answer == &answerButtons[rules.right]) {
-      accept(*answer);
-    } else {
-      reject(*answer);
-    }
-  }
-}
-
-void AnswerRow::accept(Sprite& answer) {
-  if (rules.logs.right != nullptr) log("%s", rules.logs.right);
-  if (rules.reveal) {
-    answerReveal->setVisible(true);
-    questionMarkPicture->setVisible(false);
-  }
-  answerSpin(answer, rules.spin);
-  succeed();
-}
-
-void AnswerRow::reject(Sprite& /*answer*/) {
-  if (rules.logs.wrong != nullptr) log("%s", rules.logs.wrong);
-  if (rules.failsAtOnce) {
-    TimeUp();
-  } else {
-    delayedFailure();
-  }
+void AnswerRow::willGiveVerdict(Sprite& /*answer*/, bool right) {
+  if (!right || !rules.reveal) return;
+  answerReveal->setVisible(true);
+  questionMarkPicture->setVisible(false);
 }
 
 }  // namespace quillby

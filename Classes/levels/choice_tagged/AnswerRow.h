@@ -1,12 +1,12 @@
 #pragma once
 
-#include "Classes/frame/LevelFrame.h"
+#include "Classes/levels/choice/AnswerChoice.h"
 
 namespace quillby {
 
 /// Answer pictures that are judged the moment a finger lands. The right one spins; a wrong one ends the level
 /// as if the time were up.
-class AnswerRow : public LevelFrame {
+class AnswerRow : public AnswerChoice {
  protected:
   /// A question mark that gives way to the solution when the puzzle is solved.
   struct Reveal {
@@ -17,8 +17,9 @@ class AnswerRow : public LevelFrame {
 
   /// What each verdict writes to the log, if anything.
   struct Logs {
-    const char* right = "Right answer";
-    const char* wrong = "wrong answer";
+    std::string right = "Right answer";
+    std::string wrong = "wrong answer";
+    bool rightAfterWin = false;  ///< Once the fireworks have started, not before.
   };
 
   struct Puzzle {
@@ -28,7 +29,7 @@ class AnswerRow : public LevelFrame {
     std::optional<Reveal> reveal;
     std::vector<Picture> answers;
     int right = 1;
-    Seconds spin = 0.2;
+    Seconds spin = 0.2;        ///< 0 for none.
     bool failsAtOnce = false;  ///< Without the usual half second's pause.
     Logs logs;
     bool logsTouchMoves = true;
@@ -40,15 +41,11 @@ class AnswerRow : public LevelFrame {
   static std::vector<Picture> series(const std::string& pattern, const std::vector<Point>& points);
 
   void Create_PlayArea() override;
-
-  virtual void accept(Sprite& answer);
-  virtual void reject(Sprite& answer);
-
-  Numbered<Sprite> answerButtons;
+  void willGiveVerdict(Sprite& answer, bool right) override;
 
  private:
+  void willDescribeFrame() final { rules = puzzle(); }
   FrameDef frame() const final;
-  void puzzleTouchBegan(int finger) final;
 
   Puzzle rules;
   Sprite* answerReveal = nullptr;

@@ -3,34 +3,22 @@
 namespace quillby {
 
 FrameDef ButtonChoice::frame() const {
-  Puzzle own = puzzle();
-  return {.question = std::move(own.question), .captions = std::move(own.captions)};
+  return {.question = rules.question,
+          .captions = rules.captions,
+          .startLog = rules.startLog,
+          .logsTouchEndFirst = familyRule.judgedOnLift};
 }
 
 void ButtonChoice::Create_PlayArea() {
-  rules = puzzle();
   addPictures(rules.pictures);
-  answerButtons = addNumbered(rules.answers, rules.answerPoints, 1);
-}
-
-void ButtonChoice::tapSoundIf(TapSounds moment) const {
-  if (rules.tapSounds == moment) TapSound();
-}
-
-void ButtonChoice::judge(Sprite& answer) {
-  tapSoundIf(TapSounds::onVerdict);
-  if (&answer == &rightAnswer()) {
-    answerSpin(answer, 0.5);
-    succeed();
-  } else {
-    answerPulse(answer, 0.25);
-    delayedFailure(Failure::bySettouch);
-  }
-}
-
-void ButtonChoice::settouch() {
-  if (rules.touchReturnsOnFailure) setTouchEnabled(true);
-  showFailure();
+  for (Sprite* button : addNumbered(rules.answers, rules.answerPoints, 1)) addAnswer(*button, {.half = 0.25});
+  rightAnswer = rules.right;
+  answerRule = familyRule;
+  answerRule.click = rules.tapSounds;
+  answerRule.pulses = Rule::Pulses::wrongOnes;
+  answerRule.spin = 0.5;
+  answerRule.failure = Failure::bySettouch;
+  answerRule.touchReturnsOnFailure = rules.touchReturnsOnFailure;
 }
 
 }  // namespace quillby

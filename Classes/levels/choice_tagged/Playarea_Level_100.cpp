@@ -1,4 +1,4 @@
-#include "Classes/levels/choice_tagged/AnswerButtonTap.h"
+#include "Classes/levels/choice_tagged/ButtonChoice.h"
 
 namespace quillby {
 namespace {
@@ -10,13 +10,8 @@ class Playarea_Level_100 final : public AnswerButtonTap {
             .answers = "level100_Answer-Button-%d.png",
             .answerPoints = {{101, 533}, {101, 250}, {930, 533}, {930, 250}},
             .right = 1,
-            .touchReturnsOnFailure = true};
-  }
-
-  FrameDef frame() const override {
-    FrameDef own = AnswerButtonTap::frame();
-    own.startLog = "%d";
-    return own;
+            .touchReturnsOnFailure = true,
+            .startLog = "%d"};
   }
 
   void Create_PlayArea() override {

@@ -1,4 +1,4 @@
-#include "Classes/levels/choice_tagged/SelectThenJudge.h"
+#include "Classes/levels/choice_tagged/ButtonChoice.h"
 
 namespace quillby {
 namespace {

@@ -13,18 +13,13 @@ class Playarea_Level_29 final : public AnswerRow {
                          {"L29_4_Equal-Sign.png", {651, 500}}},
             .answers = series("L29_%d.png", {{190, 211}, {427, 211}, {655, 211}, {881, 211}}),
             .right = 2,
-            .logs = {.wrong = "Wrong Answer"}};
+            .spin = 0,
+            .logs = {.right = "Right Answer", .wrong = "Wrong Answer", .rightAfterWin = true}};
   }
 
-  void accept(Sprite& answer) override {
-    succeed();
+  void willGiveVerdict(Sprite& answer, bool right) override {
     answer.setPosition(resultPoint);
-    log("Right Answer");
-  }
-
-  void reject(Sprite& answer) override {
-    answer.setPosition(resultPoint);
-    AnswerRow::reject(answer);
+    AnswerRow::willGiveVerdict(answer, right);
   }
 
   static constexpr Point resultPoint{781, 500};

@@ -13,7 +13,7 @@ class Playarea_Level_84 final : public AnswerRow {
             .right = 3,
             .spin = 0.3,
             .failsAtOnce = true,
-            .logs = {nullptr, nullptr}};
+            .logs = {.right = "", .wrong = ""}};
   }
 };
 

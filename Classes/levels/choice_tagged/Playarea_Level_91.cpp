@@ -1,4 +1,4 @@
-#include "Classes/levels/choice_tagged/AnswerButtonTap.h"
+#include "Classes/levels/choice_tagged/ButtonChoice.h"
 
 namespace quillby {
 namespace {

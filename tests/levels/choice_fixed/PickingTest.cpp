@@ -48,6 +48,19 @@ TEST(PatternGap, TheChosenTileRestsInTheGapBeforeTheVerdict) {
   }
 }
 
+TEST(PatternGap, ATileTappedBeforeTheBuzzerIsJudgedAsAnyOther) {
+  Game game;
+  for (const auto& [panel, wins] : {std::pair{"4", true}, {"1", false}}) {
+    SCOPED_TRACE(panel);
+    game.start(2);
+    game.wait(58.3);
+    game.tapOn(std::string("Level2_Panel_") + panel);
+    game.wait(3);
+    EXPECT_EQ(game.hasWon(), wins);
+    EXPECT_EQ(game.timesPlayed(sound::failure), wins ? 0 : 1);
+  }
+}
+
 TEST(PairPick, TappingThePickAgainNeitherPairsItNorDropsIt) {
   Game game;
   game.start(43);

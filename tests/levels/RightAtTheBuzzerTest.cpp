@@ -25,14 +25,11 @@ struct LastMove {
 /// How long before the time-out the last move begins.
 constexpr int leadFrames = 6;
 
-void hold(Game& game, Point from, Point to) {
+/// Carries what lies at `from` straight to `to`, in one move, and lets go unless told to hold on.
+void jump(Game& game, Point from, Point to, bool letGo = true) {
   game.down(from);
   game.move(to);
-}
-
-void put(Game& game, Point from, Point to) {
-  hold(game, from, to);
-  game.up(to);
+  if (letGo) game.up(to);
 }
 
 std::vector<Point> hankies(const Game& game, int kind) {
@@ -50,7 +47,7 @@ std::vector<LastMove> lastMoves() {
   return {
       {25, [](Game&) {},
        [](Game& game) {
-         hold(game, game.placeOf("level25_main_Arrow-5"), {560, 586});
+         jump(game, game.placeOf("level25_main_Arrow-5"), {560, 586}, false);
        }},
       {69,
        [=](Game& game) {
@@ -58,7 +55,7 @@ std::vector<LastMove> lastMoves() {
          for (int cell = 9; cell > 1; --cell)
            game.carry(tile(level69::cells[cell - 1]), level69::cells[cell - 1].at);
        },
-       [=](Game& game) { put(game, tile(level69::cells[0]), level69::cells[0].at); }},
+       [=](Game& game) { jump(game, tile(level69::cells[0]), level69::cells[0].at); }},
       {70,
        [=](Game& game) {
          for (int k = 8; k >= 2; --k) game.tapOn(hiddenObject(k));
@@ -69,13 +66,13 @@ std::vector<LastMove> lastMoves() {
        [=](Game& game) {
          for (int k = 1; k < 15; ++k) game.carry(flower(k), shadow(k));
        },
-       [=](Game& game) { put(game, flower(15), shadow(15)); }},
+       [=](Game& game) { jump(game, flower(15), shadow(15)); }},
       {81,
        [](Game& game) {
          for (int kind = 1; kind < 4; ++kind)
            game.carry(hankies(game, kind).at(0), hankies(game, kind).at(1));
        },
-       [](Game& game) { hold(game, hankies(game, 4).at(0), hankies(game, 4).at(1)); }},
+       [](Game& game) { jump(game, hankies(game, 4).at(0), hankies(game, 4).at(1), false); }},
   };
 }
 

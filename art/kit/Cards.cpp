@@ -91,6 +91,11 @@ Drawing iconCard(Size size, std::string_view iconName, std::string_view caption)
   return pictureCard(size, icon(iconName), caption);
 }
 
+Drawing adviceCard(Size size, std::string_view words, float textSize) {
+  return card(
+      size, row({icon("backhand-index-pointing-up", textSize * 1.4F), text(words, textSize)}, textSize / 4));
+}
+
 Drawing button(Size size, std::string_view label, Colour colour) {
   const Rect face = grown(faceOf(size), -4);
   const Drawing gloss =

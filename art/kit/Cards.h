@@ -29,6 +29,8 @@ Drawing wordTile(Size size, std::string_view words, Colour colour = palette::yel
 Drawing pictureCard(Size size, const Drawing& picture, std::string_view caption = {});
 /// A `pictureCard` of an icon.
 Drawing iconCard(Size size, std::string_view iconName, std::string_view caption = {});
+/// A card that says how a puzzle is played: a pointing hand, then the words.
+Drawing adviceCard(Size size, std::string_view words, float textSize = 28);
 /// A glossy button with a white word on it.
 Drawing button(Size size, std::string_view label, Colour colour = palette::green);
 

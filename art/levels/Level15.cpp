@@ -59,6 +59,7 @@ void draw(Sheet& sheet) {
                                    photo(apple({{34, -6}, {58, 14}, {54, -26}, {-62, 6}})), photo(core())};
   sheet.pictures("Level15_Apple-%d.png", story);
   sheet.picture("Object-background-1.png", place());
+  sheet.picture("Level15_Advice.png", adviceCard({560, 58}, "Drop a picture on another to swap them", 26));
 
   std::vector<Drawing> steps;
   for (const Drawing& picture : story) steps.push_back(place().with(picture));

@@ -43,12 +43,13 @@ Drawing framedMeadow() {
   return all + track() + icon("butterfly", 46).rotated(20).at({300, 480});
 }
 
-/// A knob with an arrow to either side.
-Drawing handle() {
-  return disc(
-      76, yellow,
-      (polygon({{-6, 14}, {-26, 0}, {-6, -14}}, 3) + polygon({{6, 14}, {26, 0}, {6, -14}}, 3)).fill(ink));
+/// A little arrow to either side.
+Path pointers() {
+  return polygon({{-6, 14}, {-26, 0}, {-6, -14}}, 3) + polygon({{6, 14}, {26, 0}, {6, -14}}, 3);
 }
+
+/// A knob with an arrow to either side.
+Drawing handle() { return disc(76, yellow, pointers().fill(ink)); }
 
 /// Edged like a sticker: it is the one thing here that moves.
 Drawing river() {
@@ -65,6 +66,15 @@ Drawing river() {
   return all.cropped(Rect::around({}, {172, meadow.height}));
 }
 
+/// Where the handle comes to rest when the river lies along the meadow's left edge, and the way there.
+Drawing restingPlace() {
+  constexpr Point handleAt{274, 376};
+  const Drawing ghost =
+      circle(40).fill(white.withAlpha(0.3F)) + circle(40).stroke(white, {.width = 4, .dash = 10, .gap = 6});
+  return ghost.at(handleAt) + pointers().fill(white).faded(0.6F).at(handleAt) +
+         arrow({500, handleAt.y}, handleAt + Point{52, 0}, {.colour = white, .width = 12, .dashed = true});
+}
+
 Drawing dog() { return icon("dog", 124).mirrored().at({-12, 0}).around({}); }
 
 Drawing dinner() {
@@ -77,10 +87,10 @@ Drawing dinner() {
 }
 
 void draw(Sheet& sheet) {
-  // The game stacks three pictures here. The middle one is the whole meadow, so the others are one tuft each.
+  // The game stacks three pictures here: a tuft, the whole meadow, and over it the place for the handle.
   sheet.picture("Level23_main_Frame-BG.png", tuft());
   sheet.picture("Level23_main_Frame.png", framedMeadow().around(meadow.centre()));
-  sheet.picture("Level23_main_Puzzle-Background.png", tuft());
+  sheet.picture("Level23_main_Puzzle-Background.png", restingPlace().around(meadow.centre()));
   sheet.picture("Level23_main_River.png", river());
   sheet.picture("Level23_main_Dog-Food.png", dinner());
   sheet.picture("Level23_main_Dog.png", dog());

@@ -14,7 +14,7 @@ constexpr float border = 3;
 constexpr Size head{38, 56};
 constexpr float shaftHeight = 30;
 
-/// Any longer, and the top arrow would reach the place where the others are judged.
+/// Any longer, and a wobbly tap near its tail would carry the top arrow to where the others are judged.
 constexpr float socketArrowLength = 122;
 /// Where the tip of a joined arrow lies, from the middle of the top one.
 constexpr float socketFloor = -6;
@@ -63,6 +63,8 @@ void draw(Sheet& sheet) {
       socketArrow(),           plainArrow(270, rgb(0xFF5FA2)), plainArrow(400, green.darker(0.12F)),
       plainArrow(210, purple), plainArrow(longest, red),       plainArrow(330, rgb(0xFA8A1E))};
   sheet.pictures("level25_main_Arrow-%d.png", arrows);
+  sheet.picture("level25_Advice.png",
+                adviceCard({300, 140}, "Drag one arrow\ninto the tail of\nthe yellow one", 27));
 
   Drawing solved;
   for (int k = 1; k <= std::ssize(arrows); ++k)

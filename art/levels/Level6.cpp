@@ -33,6 +33,9 @@ void draw(Sheet& sheet) {
   }
   sheet.pictures("Level6_Object %d.png", things);
   sheet.pictures("Level6_Object-%d_Shadow.png", shadows);
+  const Drawing downArrow = arrow({}, {0, -34}, {.width = 9, .outline = palette::ink});
+  sheet.picture("Level6_Advice.png",
+                row({downArrow, outlinedText("Drag each picture onto its shadow", 30), downArrow}, 16));
   sheet.hint(6, matches(things), "Drag each picture onto its own shadow.");
 }
 

@@ -54,6 +54,7 @@ void draw(Sheet& sheet) {
   sheet.picture("level75_Plus-Sign.png", plus);
   sheet.picture("level75_Answer-Penal.png", card({684, 122}).at(panelAt - Point{0, 3}).around(panelAt));
   sheet.picture("level75_ANswer-letter-background.png", slot(slotSize));
+  sheet.picture("level75_Advice.png", adviceCard({640, 58}, "Drag letters into the boxes, then tap OK", 26));
   for (int k = 1; k <= static_cast<int>(letters.size()); ++k) {
     sheet.pictures("level75_Penal_Lettrs_%d.png", {letter(k)}, k);
   }

@@ -98,6 +98,7 @@ void draw(Sheet& sheet) {
   sheet.picture("level93_Left-Side-Image.png", model().at({280, 324}).trimmed().around(patternCentre));
   sheet.picture("level93_Right Side background.png", garden().around(matCentre));
   sheet.pictures("level93_Hankies-%d.png", hankies());
+  sheet.picture("level93_Advice.png", adviceCard({360, 62}, "Drop a hanky on another to swap", 24));
   sheet.hint(93, row({model().trimmed(), swapping()}, 50), "Drop one hanky on another to swap them.");
 }
 

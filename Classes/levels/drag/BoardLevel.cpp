@@ -3,6 +3,14 @@
 #include <algorithm>
 
 namespace quillby {
+namespace {
+
+/// Whether the piece that belongs in the cell, or its twin, passes `test`.
+bool eitherPiece(const Cell& cell, const auto& test) {
+  return test(cell.piece) || (cell.twin != 0 && test(cell.twin));
+}
+
+}  // namespace
 
 Numbered<Sprite> BoardLevel::addAtHome(const std::string& pattern, int z) {
   return addNumbered(pattern, {board.homePoints.begin(), board.homePoints.end()}, z);
@@ -35,9 +43,15 @@ int BoardLevel::tenantOf(int cell) const {
 
 int BoardLevel::correctCount() const {
   const auto isCorrect = [this](const Cell& cell) {
-    return standsOn(pieces[cell.piece], cell) || (cell.twin != 0 && standsOn(pieces[cell.twin], cell));
+    return eitherPiece(cell, [&](int piece) { return standsOn(pieces[piece], cell); });
   };
   return static_cast<int>(std::ranges::count_if(board.cells, isCorrect));
+}
+
+bool BoardLevel::isSolvedOnArrival() const {
+  return std::ranges::all_of(board.cells, [this](const Cell& cell) {
+    return eitherPiece(cell, [&](int piece) { return placeOf(piece) == cell.at; });
+  });
 }
 
 bool BoardLevel::standsOn(const Node& node, const Cell& cell) const {

@@ -49,6 +49,9 @@ class BoardLevel : public DragLevel {
   int correctCount() const;
   bool isSolved() const { return correctCount() == cellCount(); }
 
+  /// Whether the board will be solved once every piece has come to its place.
+  bool isSolvedOnArrival() const;
+
   /// Null in a level that judges by itself.
   Sprite* okButton = nullptr;
 

@@ -7,8 +7,11 @@
 
 namespace quillby::level25 {
 
+/// A tap wobbles by ten units or so, and the arrow's middle jumps to the finger. Wherever an arrow is tapped,
+/// that never brings it to the drop strip: the top one stands far enough to the right, the next far enough
+/// below.
 inline constexpr std::array<engine::Point, 6> arrowPoints{
-    {{762, 586}, {732, 510}, {688, 420}, {705, 320}, {717, 220}, {691, 130}}};
+    {{850, 586}, {732, 485}, {688, 410}, {705, 320}, {717, 220}, {691, 130}}};
 inline constexpr int rightArrow = 5;
 
 /// Where an arrow ends that has been brought to the tail of the first.

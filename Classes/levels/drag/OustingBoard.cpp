@@ -17,8 +17,10 @@ void OustingBoard::addHiddenTargets(const std::string& pattern, int count) {
 }
 
 void OustingBoard::onPress() {
+  const auto pick = [this] { pickPiece({.raiseTo = heldZ}); };
+  if (picksBeforeOk()) pick();
   if (isTouched(*okButton)) judge();
-  pickPiece({.raiseTo = heldZ});
+  if (!picksBeforeOk()) pick();
 }
 
 void OustingBoard::judge() {

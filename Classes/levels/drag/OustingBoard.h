@@ -14,6 +14,9 @@ class OustingBoard : public BoardLevel {
   /// Adds the invisible sprites that drops aim at: one on each cell, and any beyond those off the screen.
   void addHiddenTargets(const std::string& pattern, int count);
 
+  /// Whether a touch tries the pieces before OK, so that the piece under it is picked before the judging.
+  virtual bool picksBeforeOk() const { return false; }
+
   // For what a level logs along the way.
   virtual void willTryTarget() {}
   virtual void didFill(int /*cell*/) {}

@@ -22,6 +22,7 @@ class Playarea_Level_15 final : public SwapDrag {
 
   void Create_PlayArea() override {
     okButton = &addPicture({picture::okButton, {539, 142}});
+    addPicture({"Level15_Advice.png", {536, 462}});
     for (const Point at : slotPoints) addPicture({"Object-background-1.png", at});
     pieces = addNumbered("Level15_Apple-%d.png", {slotPoints.begin(), slotPoints.end()});
     for (Sprite* piece : pieces) popIn(*piece);

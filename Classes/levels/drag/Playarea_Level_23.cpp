@@ -29,6 +29,9 @@ class Playarea_Level_23 final : public DragLevel {
     if (fingerIsBetween(200, 300)) succeed();
   }
 
+  /// Only a finger that lets go can win: one that is taken away puts the river back.
+  void onDragCancelled() override { heldPiece().setPosition(homePoint); }
+
   bool fingerIsBetween(float left, float right) const {
     return touchLocation.x >= left && touchLocation.x <= right;
   }

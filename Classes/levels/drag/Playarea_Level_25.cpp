@@ -22,6 +22,7 @@ class Playarea_Level_25 final : public DragToAnswer {
   }
 
   void Create_PlayArea() override {
+    addPicture({"level25_Advice.png", {200, 400}});
     pieces = addNumbered("level25_main_Arrow-%d.png", {arrowPoints.begin(), arrowPoints.end()}, restingZ);
   }
 

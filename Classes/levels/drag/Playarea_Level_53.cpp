@@ -22,6 +22,8 @@ class Playarea_Level_53 final : public OustingBoard {
     okButton = &addPicture({picture::okButton, {822, 431}});
   }
 
+  bool picksBeforeOk() const override { return true; }
+
   void willTryTarget() override { log("%d", selectedPiece); }
   void willFail() override { log("Game Failed"); }
 

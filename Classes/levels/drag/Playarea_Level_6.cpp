@@ -12,6 +12,7 @@ class Playarea_Level_6 final : public SnapMatch {
   void Create_PlayArea() override {
     addPlates(520);
     pieces = addNumbered("Level6_Object %d.png", {{170, 518}, {406, 518}, {653, 518}, {871, 518}});
+    addPicture({"Level6_Advice.png", {522, 385}});
     addPlates(250);
     targets = addNumbered("Level6_Object-%d_Shadow.png", {{410, 245}, {652, 245}, {871, 245}, {173, 245}});
   }

@@ -38,6 +38,9 @@ class Playarea_Level_69 final : public BoardLevel {
 
   void onPress() override { pickPiece({.lastHitWins = true}); }
 
+  /// Once the last tile is on its way to its cell, the level is won: nothing may undo it, not even the clock.
+  bool canPick(int /*tile*/) const override { return !isSolvedOnArrival(); }
+
   void onDrag() override {
     BoardLevel::onDrag();
     heldPiece().setZOrder(heldZ);
@@ -47,6 +50,7 @@ class Playarea_Level_69 final : public BoardLevel {
     heldPiece().setZOrder(restingZ);
     log("%d", selectedPiece);
     send(selectedPiece, freeCellMet().value_or(homeOf(selectedPiece)), 0.5, Ease::backInOut);
+    if (isSolvedOnArrival()) cancelTimeOut();
   }
 
   /// The first cell that the held tile meets, unless that one is taken.

@@ -28,6 +28,7 @@ class Playarea_Level_75 final : public BoardLevel {
       letterSlots.add(addPicture({"level75_ANswer-letter-background.png", slot.at}));
     }
     pieces = addAtHome("level75_Penal_Lettrs_%d.png");
+    addPicture({"level75_Advice.png", {512, 62}});
   }
 
   void onPress() override {

@@ -29,7 +29,8 @@ class Playarea_Level_93 final : public SwapDrag {
   void Create_PlayArea() override {
     addPictures({{"level93_Background-Frame.png", boardCentre},
                  {"level93_Left-Side-Image.png", patternCentre},
-                 {"level93_Right Side background.png", matCentre}});
+                 {"level93_Right Side background.png", matCentre},
+                 {"level93_Advice.png", {300, 72}}});
     for (const int kind : hankyKinds()) {
       pieces.add(addPicture({numbered("level93_Hankies-%d.png", kind), {}}));
     }

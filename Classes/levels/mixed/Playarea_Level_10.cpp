@@ -53,23 +53,28 @@ class Playarea_Level_10 final : public LevelFrame {
 
   const Numbered<Label>& lettersOf(int word) const { return wordLetters[word - 1]; }
 
-  void puzzleTouchBegan(int /*finger*/) override {
+  // A swipe belongs to the finger that began it. Other fingers do nothing until it lifts.
+  bool isSwiping(int finger) const { return activeWord != 0 && finger == swipingFinger; }
+
+  void puzzleTouchBegan(int finger) override {
     for (int word = 1; word <= strikeLines.size() && activeWord == 0; ++word) {
       // A found word's letters are parked, so it cannot be begun again.
       if (!isTouched(lettersOf(word)[1])) continue;
       TapSound();
       activeWord = word;
+      swipingFinger = finger;
       markedCount = 1;
     }
   }
 
-  void puzzleTouchMoved(int /*finger*/) override {
-    if (activeWord == 0) return;
+  void puzzleTouchMoved(int finger) override {
+    if (!isSwiping(finger)) return;
     const Numbered<Label>& letters = lettersOf(activeWord);
     while (markedCount < letters.size() && isTouched(letters[markedCount + 1])) ++markedCount;
   }
 
-  void puzzleTouchEnded(int /*finger*/) override {
+  void puzzleTouchEnded(int finger) override {
+    if (activeWord != 0 && !isSwiping(finger)) return;
     if (activeWord != 0 && markedCount == lettersOf(activeWord).size()) showFound(activeWord);
     activeWord = 0;
     if (std::ranges::all_of(strikeLines, &Node::isVisible)) {
@@ -78,7 +83,9 @@ class Playarea_Level_10 final : public LevelFrame {
     }
   }
 
-  void puzzleTouchCancelled(int /*finger*/) override { activeWord = 0; }
+  void puzzleTouchCancelled(int finger) override {
+    if (isSwiping(finger)) activeWord = 0;
+  }
 
   void showFound(int word) {
     for (Label* letter : lettersOf(word)) offScreenPark(*letter, {64564, 64654});
@@ -90,8 +97,9 @@ class Playarea_Level_10 final : public LevelFrame {
   std::vector<Numbered<Label>> wordLetters;
   Numbered<Sprite> strikeLines;
   Numbered<Sprite> wordRings;
-  int activeWord = 0;   ///< The word being swiped, or 0.
-  int markedCount = 0;  ///< How many of its letters the finger has passed.
+  int activeWord = 0;     ///< The word being swiped, or 0.
+  int swipingFinger = 0;  ///< The finger that began it.
+  int markedCount = 0;    ///< How many of its letters the finger has passed.
 };
 
 REGISTER_LEVEL(Playarea_Level_10);

@@ -274,6 +274,23 @@ TEST(OustingBoard, APieceCaughtOnItsWayBackIsNotLeftBesideItsCell) {
   EXPECT_EQ(game.placeOf("Level52_Object-1"), (Point{717, 459}));
 }
 
+TEST(OustingBoard, Level53PicksTheBlockUnderTheTouchBeforeItJudges) {
+  Game game;
+  game.start(53);
+  Solution solution = solutions().at(53);
+  solution.button.clear();
+  play(game, solution);
+
+  // A decoy let go on OK is still on its way home, partly over the button, when OK is tapped.
+  toss(game, game.placeOf("Level53_Block-8"), game.placeOf(ok));
+  const engine::Rect block = game.find("Level53_Block-8").box;
+  const engine::Rect button = game.find(ok).box;
+  ASSERT_TRUE(block.intersects(button));
+  game.sounds.clear();
+  game.tap({std::max(block.x, button.x) + 1, std::max(block.y, button.y) + 1});
+  EXPECT_THAT(game.sounds, ElementsAre(sound::tap, sound::tap, sound::success));
+}
+
 TEST(MarkedBoard, FreesOnlyTheCellOfThePieceThatIsDragged) {
   constexpr Point cell{377, 402};
   constexpr Point homeOfThird{352, 142};

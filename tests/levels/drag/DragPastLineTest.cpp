@@ -54,6 +54,25 @@ TEST(DragPastLine, TheRiverKeepsToItsBandAndIsJudgedByTheFinger) {
   }
 }
 
+TEST(DragPastLine, TheRiverHeldInTheWindowWinsOnlyWhenLetGo) {
+  for (const bool paused : {true, false}) {
+    Game game;
+    game.start(23);
+    game.drag({{593, 500}, {320, 500}});
+    game.down({250, 500});
+    if (paused) {
+      game.down({58, 705}, 1);
+      game.up({58, 705}, 1);
+      game.up({250, 500});
+      game.wait(1);
+      EXPECT_EQ(game.overlay(), "pause");
+    } else {
+      game.up({250, 500});
+    }
+    EXPECT_EQ(game.hasWon(), !paused);
+  }
+}
+
 TEST(DragPastLine, TheDogCannotBeDragged) {
   Game game;
   game.start(23);

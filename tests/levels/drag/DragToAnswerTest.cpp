@@ -101,6 +101,40 @@ TEST(DragToAnswer, OnlyTheWindowFailsOnTheDoorAndTheOtherWindow) {
   }
 }
 
+TEST(DragToAnswer, AWobblyTapOnAnArrowDecidesNothing) {
+  constexpr float wobble = 10;
+  std::vector<NodeView> arrows;
+  {
+    Game game;
+    game.start(25);
+    arrows = game.visible("level25_main_Arrow");
+  }
+  for (const NodeView& arrow : arrows) {
+    // One game for each arrow, so that the minute is never up.
+    Game game;
+    game.start(25);
+    const engine::Rect box = arrow.box;
+    const Point home = box.centre();
+    for (const Point grip : {home,
+                             Point{box.x + 1, box.y + 1},
+                             {box.maxX() - 1, box.y + 1},
+                             {box.x + 1, box.maxY() - 1},
+                             Point{box.maxX() - 1, box.maxY() - 1}}) {
+      for (const Point slip :
+           {Point{-wobble, 0}, {wobble, 0}, {0, -wobble}, {0, wobble}, {-wobble, wobble}}) {
+        SCOPED_TRACE(testing::Message() << arrow.name << " gripped at " << testing::PrintToString(grip)
+                                        << " slipping by " << testing::PrintToString(slip));
+        game.down(grip);
+        game.move(grip + slip);
+        game.up(grip + slip);
+        game.wait(0.6);
+        ASSERT_EQ(game.overlay(), "none");
+        ASSERT_EQ(game.placeOf(arrow.name), home);
+      }
+    }
+  }
+}
+
 TEST(DragToAnswer, ABlockThatIsSpringingBackCannotBePicked) {
   Game game;
   game.start(56);

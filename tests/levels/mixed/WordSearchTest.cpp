@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "Classes/levels/mixed/Level10Layout.h"
 #include "Classes/shell/Sounds.h"
 #include "tests/levels/Plays.h"
@@ -74,6 +76,50 @@ TEST(WordSearch, WantsEveryLetterInOrderInOneTouch) {
       game.up(points[letters.back()]);
     }
     EXPECT_EQ(game.shows("Level10_Ring"), found) << testing::PrintToString(touches);
+  }
+}
+
+TEST(WordSearch, ASwipeBelongsToTheFingerThatBeganIt) {
+  constexpr int other = 1;
+  const auto& queen = words.back().letterPoints;
+  const auto& mace = words[5].letterPoints;
+  const struct {
+    const char* what;
+    std::function<void(Game&)> otherFinger;  ///< While the first finger rests on the q.
+    bool found;
+  } cases[]{
+      {"lifts elsewhere",
+       [](Game& game) {
+         game.down({-50, 50}, other);
+         game.up({-50, 50}, other);
+       },
+       true},
+      {"begins and lifts another word",
+       [&](Game& game) {
+         game.down(mace.front(), other);
+         for (const Point letter : mace) game.move(letter, other);
+         game.up(mace.back(), other);
+       },
+       true},
+      {"runs over the rest of the word",
+       [&](Game& game) {
+         game.down({-50, 50}, other);
+         for (const Point letter : queen) game.move(letter, other);
+         game.up(queen.back(), other);
+       },
+       false},
+  };
+  for (const auto& [what, otherFinger, found] : cases) {
+    SCOPED_TRACE(what);
+    Game game;
+    game.start(10);
+    game.down(queen.front());
+    otherFinger(game);
+    if (found) {
+      for (const Point letter : queen) game.move(letter);
+    }
+    game.up(queen.back());
+    EXPECT_EQ(game.visible("Level10_Ring").size(), found ? 1U : 0U);
   }
 }
 

@@ -43,7 +43,7 @@ Drawing plainArrow(float length, Colour colour) {
   const Path feathers = polygon(
       {{tail, 28}, {tail + 34, 28}, {tail + 54, 0}, {tail + 34, -28}, {tail, -28}, {tail + 16, 0}}, 3);
   const Drawing body = painted(arrowShape(tail + 20, tip), colour) + painted(feathers, colour.darker(0.2F));
-  return blank({length, height}).with(body.outlined(white, border)).with(text("drag one", 22, white), {6, 2});
+  return blank({length, height}).with(body.outlined(white, border));
 }
 
 /// A whole little arrow, and in the notch of its tail a dashed place for the head of another.

@@ -15,8 +15,6 @@ inline constexpr const char* okButton = "Level12_OK_Button.png";
 inline constexpr const char* digitPanel = "main_Digit-Penal.png";
 }  // namespace picture
 
-inline constexpr Colour captionBlue{0, 0, 255};
-
 struct Picture {
   std::string name;
   designPoint at;

@@ -33,6 +33,9 @@ inline constexpr designPoint screenCentre = designSize.centre();
 inline constexpr float baseScale = 1;
 inline constexpr float meanScale = 1;
 
+/// The pure blue of some captions. No background makes it stand out by itself, so it gets a white outline.
+inline constexpr Colour captionBlue{0, 0, 255};
+
 namespace font {
 inline constexpr const char* rounded = "Arial Rounded MT Bold";
 inline constexpr const char* plain = "Arial";

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "Classes/shell/Basics.h"
 #include "Classes/shell/Globals.h"
@@ -38,6 +39,14 @@ float chooseSqueeze(Size frame) {
   return row->ratio;
 }
 
+/// Light text gets a dark outline and pure blue a white one: no background gives both enough contrast.
+std::optional<Colour> outlineFor(Colour text) {
+  if (text == captionBlue) return Colour{};
+  const int brightness = (299 * text.red + 587 * text.green + 114 * text.blue) / 1000;
+  if (brightness > 180) return Colour{0x23, 0x30, 0x4D};
+  return std::nullopt;
+}
+
 }  // namespace
 
 GameApplication::~GameApplication() { resetGlobals(); }
@@ -55,6 +64,7 @@ bool GameApplication::launch() {
 
   // The plain font only gives hidden letters their hit boxes, where every letter must be equally wide.
   engine::fonts().setFaces({{font::plain, "DejaVuSansMono.ttf"}, {.file = "Fredoka-Medium.ttf"}});
+  engine::fonts().setOutlines(outlineFor);
   startMusic();
   director().setFrameInterval(1.0 / 60);
   showTitle();

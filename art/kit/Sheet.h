@@ -6,11 +6,12 @@
 #include <vector>
 
 #include "art/kit/Drawing.h"
+#include "engine/core/Geometry.h"
 
 namespace art {
 
-/// Pictures are stored at twice the design size.
-inline constexpr float pixelsPerUnit = 2;
+/// Pictures are stored at the size that the game reads them at.
+using engine::pixelsPerUnit;
 
 /// Where a sheet puts its assets, each under the exact name that the game asks for.
 class Sheet {

@@ -7,6 +7,9 @@ namespace engine {
 
 inline constexpr double pi = 3.14159265358979323846;
 
+/// Pictures and text are kept at twice their design size, to stay sharp on dense screens.
+inline constexpr int pixelsPerUnit = 2;
+
 constexpr double radians(double angle) { return angle * pi / 180; }
 constexpr double degrees(double angle) { return angle * 180 / pi; }
 

@@ -13,17 +13,8 @@
 namespace engine {
 namespace {
 
-constexpr Colour pureBlue{0, 0, 255};
-
 int pixelSize(const TextStyle& style) { return static_cast<int>(std::lround(style.size * pixelsPerUnit)); }
 int outlineWidth(const TextStyle& style) { return std::max(1, pixelSize(style) / 13); }
-
-std::optional<Colour> outlineColour(Colour text) {
-  if (text == pureBlue) return Colour{};
-  const int brightness = (299 * text.red + 587 * text.green + 114 * text.blue) / 1000;
-  if (brightness > 180) return Colour{0x23, 0x30, 0x4D};
-  return std::nullopt;
-}
 
 /// A font that is cut short still opens and measures text, but has lost the shapes of its letters.
 bool hasLetters(TTF_Font* font) {
@@ -110,6 +101,7 @@ class Fonts::Library {
   }
 
   std::vector<Face> faces;
+  OutlineRule outlineFor;
 
  private:
   struct Closer {
@@ -137,6 +129,8 @@ Fonts::~Fonts() = default;
 
 void Fonts::setFaces(std::vector<Face> faces) { library_->faces = std::move(faces); }
 
+void Fonts::setOutlines(OutlineRule rule) { library_->outlineFor = std::move(rule); }
+
 void Fonts::dropUnused() { library_->dropUnused(); }
 
 float Fonts::margin(const TextStyle& style) {
@@ -161,7 +155,8 @@ Image Fonts::rasterise(const std::string& text, const TextStyle& style) {
   if (!image) return nullptr;
 
   // Clear pixels take the colour of the edge, or filtering would give the letters a dark fringe.
-  const std::optional<Colour> outline = outlineColour(style.colour);
+  const std::optional<Colour> outline =
+      library_->outlineFor ? library_->outlineFor(style.colour) : std::nullopt;
   const Colour edge = outline.value_or(style.colour);
   SDL_FillRect(image.get(), nullptr, SDL_MapRGBA(image->format, edge.red, edge.green, edge.blue, 0));
 

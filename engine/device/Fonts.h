@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,18 +29,23 @@ class Fonts {
     std::string file;
   };
 
+  /// The colour of the outline around text of a colour, if it has one.
+  using OutlineRule = std::function<std::optional<Colour>(Colour text)>;
+
   explicit Fonts(const Assets& assets);
   ~Fonts();
   Fonts(const Fonts&) = delete;
   Fonts& operator=(const Fonts&) = delete;
 
   void setFaces(std::vector<Face> faces);
+  /// Text has no outline until it is given a rule.
+  void setOutlines(OutlineRule rule);
 
   /// The box of the text in design units. Text in a font that cannot be read has no size.
   Size measure(const std::string& text, const TextStyle& style);
 
-  /// The text, centred in an image that leaves room around its box for an outline. No background suits every
-  /// colour, so light text gets a dark outline and pure blue a white one.
+  /// The text, centred in an image that leaves room around its box for an outline, which it gets where the
+  /// rule gives its colour one.
   Image rasterise(const std::string& text, const TextStyle& style);
 
   /// How far the image of a text reaches beyond its box on each side, in design units.

@@ -6,9 +6,6 @@ struct SDL_Surface;
 
 namespace engine {
 
-/// Pictures and text are kept at twice their design size, to stay sharp on dense screens.
-inline constexpr int pixelsPerUnit = 2;
-
 struct ImageDeleter {
   void operator()(SDL_Surface* surface) const;
 };

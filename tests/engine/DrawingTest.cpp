@@ -138,16 +138,22 @@ TEST_F(DrawingTest, ASceneChangeDropsThePicturesThatTheNewSceneLacks) {
   EXPECT_FALSE(kept.expired());
 }
 
-TEST(Labels, StackTheirLinesAndOutlineLightText) {
+TEST(Labels, StackTheirLinesAndTakeTheOutlinesOfTheRule) {
   support::Stage stage;
   const Size line = Label::create("wide line", {})->size();
   EXPECT_EQ(Label::create("a\nwide line\n", {})->size(), (Size{line.width, 3 * line.height}));
 
-  stage.add(Label::create("I", {.size = 160}), {100, 100});
-  EXPECT_THAT(stage.colourAt(100, 100), Looks(Colour{}));
-  int edge = 100;
-  while (edge < 150 && stage.colourAt(edge, 100).red > 240) ++edge;
-  EXPECT_THAT(stage.colourAt(edge + 4, 100), Looks(Colour{0x23, 0x30, 0x4D}));
+  // White text is outlined in green, and red text not at all.
+  fonts().setOutlines([](Colour text) { return text == red ? std::nullopt : std::optional(green); });
+  stage.add(Label::create("I", {.size = 160}), {60, 100});
+  stage.add(Label::create("I", {.size = 160, .colour = red}), {140, 100});
+  for (const auto& [middle, letter, outline] :
+       {std::tuple{60, Colour{}, green}, std::tuple{140, red, black}}) {
+    EXPECT_THAT(stage.colourAt(middle, 100), Looks(letter));
+    int edge = middle;
+    while (edge < middle + 40 && stage.colourAt(edge, 100) == letter) ++edge;
+    EXPECT_THAT(stage.colourAt(edge + 4, 100), Looks(outline)) << middle;
+  }
 }
 
 }  // namespace

@@ -1,13 +1,17 @@
+#include <SDL_surface.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
 #include <csignal>
+#include <optional>
 
+#include "Classes/shell/Basics.h"
 #include "Classes/shell/Globals.h"
 #include "Classes/shell/Quillby.h"
 #include "Classes/shell/Sounds.h"
 #include "engine/core/Notifications.h"
 #include "engine/device/Audio.h"
+#include "engine/device/Fonts.h"
 #include "tests/support/Game.h"
 #include "tests/support/Scratch.h"
 
@@ -86,6 +90,26 @@ TEST(StartUp, ASecondRendererStartLaunchesNothing) {
   EXPECT_THAT(game.logs, testing::IsEmpty());
   game.tapOn("level97_Answer-Button-3");
   EXPECT_TRUE(game.hasWon());
+}
+
+TEST(StartUp, OutlinesLightTextInNavyAndPureBlueInWhite) {
+  const Game game;
+  struct Case {
+    Colour text;
+    std::optional<Colour> outline;
+  };
+  constexpr Colour navy{0x23, 0x30, 0x4D};
+  for (const Case& row : {Case{Colour{}, navy}, Case{{255, 220, 90}, navy}, Case{captionBlue, Colour{}},
+                          Case{{200, 40, 40}, std::nullopt}, Case{{0, 0, 254}, std::nullopt}}) {
+    const engine::Image image = engine::fonts().rasterise("I", {.size = 80, .colour = row.text});
+    ASSERT_TRUE(image);
+    // The first solid pixel from the left of the middle row: the outline's, or else the letter's.
+    const auto* pixel =
+        static_cast<const std::uint8_t*>(image->pixels) + std::ptrdiff_t{image->h / 2} * image->pitch;
+    while (pixel[3] < 255) pixel += 4;
+    const Colour expected = row.outline.value_or(row.text);
+    EXPECT_EQ((Colour{pixel[0], pixel[1], pixel[2]}), expected) << "text " << int{row.text.red};
+  }
 }
 
 }  // namespace

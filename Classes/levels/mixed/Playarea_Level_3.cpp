@@ -2,15 +2,16 @@
 
 #include "Classes/ShapeCache.h"
 #include "Classes/frame/LevelFrame.h"
+#include "Classes/levels/mixed/Level3Layout.h"
 #include "engine/effects/PhysicsDebugDraw.h"
 #include "engine/scene/RenderTexture.h"
 
 namespace quillby {
 namespace {
 
-constexpr float PixelsPerMetre = 32;
+using namespace level3;
+
 constexpr Point ballStart{202, 570};
-constexpr Point foodPlace{846, 163};
 constexpr const char* ballPicture = "Train_font_circle.png";
 
 b2Vec2 inMetres(Point point) { return {point.x / PixelsPerMetre, point.y / PixelsPerMetre}; }
@@ -24,15 +25,15 @@ class Playarea_Level_3 final : public LevelFrame {
 
   void Create_PlayArea() override {
     ShapeCache::sharedShapeCache().addShapesWithFile("Level3Physics.plist");
-    addPicture({"Level_3_Background-Frame.png", {513, 384}});
-    dogSprite = &addPicture({"Level_3_Dog.png", {213, 560}});
+    addPicture({"Level_3_Background-Frame.png", groundCentre});
+    dogSprite = &addPicture({"Level_3_Dog.png", dogPlace});
     dogFoodSprite = &addPicture({"Level_3_Dog_Food.png", foodPlace});
 
     createWorld();
-    createBody(b2_staticBody, screenCentre, "Level_3_Maze",
+    createBody(b2_staticBody, mazeCentre, "Level_3_Maze",
                addPicture({"Level_3_Maze.png", {10000, 10000}, 3}));
     ballSprite = &addPicture({.name = ballPicture, .z = 3});
-    ballSprite->setScale(0.2F * baseScale);
+    ballSprite->setScale(ballScale * baseScale);
     ballSprite->setVisible(false);
     ballBody = createBody(b2_dynamicBody, ballStart, "Train_font_circle", *ballSprite);
 
@@ -52,10 +53,11 @@ class Playarea_Level_3 final : public LevelFrame {
     const b2BodyDef ground;
     groundBody = physicsWorld.CreateBody(&ground);
     constexpr int16 group = -1;
-    createEdge({110, 135}, {930, 135}, group);
-    createEdge({930, 131}, {930, 645}, group);
-    createEdge({930, 645}, {110, 645}, group);
-    createEdge({110, 645}, {110, 135}, group);
+    // Round the garden. The right edge reaches a little below the bottom one.
+    createEdge({garden.x, garden.y}, {garden.maxX(), garden.y}, group);
+    createEdge({garden.maxX(), garden.y - 4}, {garden.maxX(), garden.maxY()}, group);
+    createEdge({garden.maxX(), garden.maxY()}, {garden.x, garden.maxY()}, group);
+    createEdge({garden.x, garden.maxY()}, {garden.x, garden.y}, group);
   }
 
   void createEdge(Point from, Point to, int16 group) {

@@ -1,6 +1,7 @@
 // A hedge maze between a dog and its dinner. The picture, the walls and the hint all come from one plan.
 #include <cmath>
 
+#include "Classes/levels/mixed/Level3Layout.h"
 #include "art/kit/Kit.h"
 #include "art/levels/maze/Maze.h"
 #include "art/levels/maze/ShapeFile.h"
@@ -8,16 +9,10 @@
 namespace art {
 namespace {
 
-constexpr Rect garden{110, 135, 820, 510};
-constexpr Point mazePosition{512, 384};
-constexpr Point groundPosition{513, 384};
-constexpr Point dogPosition{213, 560};
-constexpr Point foodPosition{846, 163};
-constexpr float unitsPerMetre = 32;
+using namespace quillby::level3;
 
 constexpr float hedgeWidth = 22;
 constexpr float ballRadius = 16;
-constexpr float ballScale = 0.2F;  ///< The level shows the ball's picture this much smaller.
 
 constexpr Colour leaf = rgb(0x35B05C);
 constexpr Colour trailColour = palette::purple.lighter(0.12F);
@@ -45,7 +40,7 @@ Maze maze() {
 /// A hedge as the ball feels it. The corners are cut, so that the ball slips round them.
 std::vector<Point> hedgeOutline(Maze::Wall wall) {
   const Rect box =
-      grown(united(Rect::around(wall.from - mazePosition, {}), Rect::around(wall.to - mazePosition, {})),
+      grown(united(Rect::around(wall.from - mazeCentre, {}), Rect::around(wall.to - mazeCentre, {})),
             hedgeWidth / 2);
   constexpr float cut = 0.3F * hedgeWidth;
   return {{box.x + cut, box.y},           {box.maxX() - cut, box.y},
@@ -57,7 +52,7 @@ std::vector<Point> hedgeOutline(Maze::Wall wall) {
 std::string shapeFile() {
   std::vector<std::vector<Point>> outlines;
   for (const Maze::Wall wall : maze().walls()) outlines.push_back(hedgeOutline(wall));
-  ShapeFile file(unitsPerMetre);
+  ShapeFile file(PixelsPerMetre);
   file.addPolygons("Level_3_Maze", outlines);
   file.addCircle("Train_font_circle", ballRadius);
   return file.text();
@@ -117,7 +112,7 @@ Drawing ground() {
 }
 
 Drawing dog() {
-  return icon("dog", 98).mirrored().outlined(palette::white, 3).sized({104, 104}).at(dogPosition);
+  return icon("dog", 98).mirrored().outlined(palette::white, 3).sized({104, 104}).at(dogPlace);
 }
 
 /// The bowl stands on the bottom hedge, so the lower part of its picture is empty.
@@ -129,7 +124,7 @@ Drawing food() {
   const Drawing bowl = polygon({{-44, 0}, {44, 0}, {34, 26}, {-34, 26}}, 5).fill(palette::red) +
                        rectangle({74, 7}, 3.5F).at({0, 25}).fill(palette::red.lighter()) +
                        icon("paw-prints", 16).silhouette(palette::white).at({0, 11});
-  return (bone + heap + bowl).standingOn({foodPosition.x, garden.y + hedgeWidth / 2 + 2});
+  return (bone + heap + bowl).standingOn({foodPlace.x, garden.y + hedgeWidth / 2 + 2});
 }
 
 /// Each print hides the paw on the last, so a slow finger leaves a ribbon and a quick one paw prints.
@@ -142,16 +137,16 @@ Drawing ball() {
 
 Drawing solution() {
   std::vector<Point> way = maze().way('S', 'F');
-  way.insert(way.begin(), {dogPosition.x, way.front().y});
+  way.insert(way.begin(), {dogPlace.x, way.front().y});
   return polyline(way).stroke(trailColour, 22);
 }
 
 void draw(Sheet& sheet) {
   // Nothing passes under a hedge, so one large picture holds the garden and the maze's own is only a scrap.
-  sheet.picture("Level_3_Background-Frame.png", (ground() + hedges()).around(groundPosition));
-  sheet.picture("Level_3_Maze.png", hedges().cropped(Rect::around(mazePosition, {96, 96})));
+  sheet.picture("Level_3_Background-Frame.png", (ground() + hedges()).around(groundCentre));
+  sheet.picture("Level_3_Maze.png", hedges().cropped(Rect::around(mazeCentre, {96, 96})));
   sheet.picture("Level_3_Dog.png", dog());
-  sheet.picture("Level_3_Dog_Food.png", food().around(foodPosition));
+  sheet.picture("Level_3_Dog_Food.png", food().around(foodPlace));
   sheet.picture("Train_font_circle.png", ball().scaled(1 / ballScale));
   sheet.file("Level3Physics.plist", shapeFile());
   sheet.hint(3, ground() + solution() + dog() + food() + hedges(),

@@ -37,6 +37,17 @@ public final class HostTest {
     settings = folder.resolve("settings.json");
     Files.writeString(settings, "{\"AppFirstTime\": true, \"HintValue\": 15, \"LastClass\": 97}");
     GameRenderer.configure(assets.toString(), settings.toString(), false);
+    GameSurface.setHandler(new GameSurface.Handler() {
+      @Override
+      public void openUrl(String text) {
+        Calls.record("openURL " + text);
+      }
+
+      @Override
+      public void setMultiTouch(boolean on) {
+        Calls.record(on ? "multitouchon" : "multitouchoff");
+      }
+    });
   }
 
   void callsArriveInOrder() {

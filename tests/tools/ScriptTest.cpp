@@ -29,6 +29,11 @@ TEST(Script, PlaysAndReports) {
               HasSubstr("\nnode sprite 1 888.00 491.00 170.00 160.00 level97_Answer-Button-3.png\n"));
 }
 
+TEST(Script, TypesOnlyWholeCharacters) {
+  EXPECT_THAT(outputOf("level 12\ntap 342 522\ntype \xED\xA0\x80g\xF4\x90\x80\x80\xC3\xA9\nnodes"),
+              testing::ContainsRegex("\nnode label 1 342.00 522.00 [0-9.]+ [0-9.]+ gé\n"));
+}
+
 TEST(Script, AnswersABadLineWithAnErrorAndCarriesOn) {
   for (const std::string line :
        {"jump", "tap 1", "tap 1 two", "tap 1 2 3", "wait -1", "wait nan", "drag 1 2 3 4 5",

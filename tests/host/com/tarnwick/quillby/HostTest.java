@@ -120,6 +120,23 @@ public final class HostTest {
     }
   }
 
+  void numbersThatAreNoNumbersCountAsNothing() {
+    GameRenderer.start(WIDTH, HEIGHT);
+    Calls.expect("showMore", "mainScreenTrue");
+    play(1.5);
+    ByteBuffer before = draw();
+    for (double bad : new double[] {Double.NaN, Double.POSITIVE_INFINITY, Double.NEGATIVE_INFINITY}) {
+      GameRenderer.update(bad);
+      float number = (float) bad;
+      GameRenderer.touch(GameRenderer.TOUCH_BEGAN, 0, number, HEIGHT / 2);
+      GameRenderer.touch(GameRenderer.TOUCH_ENDED, 0, WIDTH / 2, number);
+    }
+    check(draw().equals(before), "Time passed");
+
+    pressPlay();
+    Calls.expect("hideMore", "mainScreenFalse", "mainScreenFalse");
+  }
+
   void aSecondStartOnlyReloadsThePictures() throws IOException {
     GameRenderer.start(WIDTH, HEIGHT);
     play(5);

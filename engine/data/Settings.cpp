@@ -128,16 +128,18 @@ Settings::Settings(std::string file) : file_(std::move(file)) {
   load();
 }
 
-std::optional<Settings::Values> Settings::parse(std::string_view text) {
+std::optional<Settings::Contents> Settings::parse(std::string_view text) {
   const Json json = Json::parse(text, nullptr, /*allow_exceptions=*/false);
   if (!json.is_object()) return std::nullopt;
-  Values values;
+  Contents contents;
   for (const auto& item : json.items()) {
-    std::optional<Value> value = toValue(item.value());
-    if (!value) return std::nullopt;
-    values.emplace(item.key(), std::move(*value));
+    if (std::optional<Value> value = toValue(item.value())) {
+      contents.values.emplace(item.key(), std::move(*value));
+    } else {
+      contents.unreadable.push_back(item.key());
+    }
   }
-  return values;
+  return contents;
 }
 
 template <typename T>
@@ -196,9 +198,14 @@ void Settings::load() {
   if (!stream) return setAside(std::strerror(errno));
   std::ostringstream text;
   text << stream.rdbuf();
-  std::optional<Values> values = parse(text.view());
-  if (!values) return setAside("it is not a settings file");
-  values_ = std::move(*values);
+  std::optional<Contents> contents = parse(text.view());
+  if (!contents) return setAside("it is not a settings file");
+  values_ = std::move(contents->values);
+  // One damaged value costs only itself.
+  for (const std::string& key : contents->unreadable) {
+    reportFault("Cannot read \"%s\" in %s: it is not an integer, a boolean or a text. It reads as unset.",
+                key.c_str(), file_.c_str());
+  }
 }
 
 void Settings::setAside(const char* cause) {

@@ -16,6 +16,7 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -110,9 +111,10 @@ TEST_F(SettingsTest, CopiesThatWriteAtOnceAndDieAtAnyMomentLeaveAWholeFile) {
        wholeReads < 30000 && std::chrono::steady_clock::now() < end;) {
     const std::string text = folder.read("settings.json");
     if (text.empty()) continue;  // not yet written
-    const std::optional<Settings::Values> values = Settings::parse(text);
-    ASSERT_TRUE(values && values->contains("copy") && values->contains("padding")) << text.substr(0, 100);
-    seen[std::get<int>(values->at("copy"))] = true;
+    const std::optional<Settings::Contents> contents = Settings::parse(text);
+    ASSERT_TRUE(contents && contents->values.contains("copy") && contents->values.contains("padding"))
+        << text.substr(0, 100);
+    seen[std::get<int>(contents->values.at("copy"))] = true;
     ++wholeReads;
   }
   writers.killAll();
@@ -139,11 +141,7 @@ TEST_F(SettingsTest, AStartClearsTheDraftsThatKillsLeftBehind) {
 }
 
 TEST_F(SettingsTest, EveryUnreadableFileIsKeptAside) {
-  const std::string texts[] = {R"({"level": 3)",
-                               "[3]",
-                               R"({"level": 3, "a": 1.5})",
-                               R"({"level": 2147483648})",
-                               R"({"level": 18446744073709551615})",
+  const std::string texts[] = {R"({"level": 3)", "[3]", "\"level\"", "",
                                "{\"level\": " + std::string(100'000, '[') + std::string(100'000, ']') + '}'};
   std::size_t count = 0;
   for (const std::string& text : texts) {
@@ -159,6 +157,23 @@ TEST_F(SettingsTest, EveryUnreadableFileIsKeptAside) {
   }
   EXPECT_EQ(folder.read("settings.json.unreadable"), texts[0]);
   EXPECT_EQ(folder.read("settings.json.unreadable-2"), texts[1]);
+}
+
+TEST_F(SettingsTest, AValueThatCannotBeReadIsNamedAndTheOthersKeepTheirs) {
+  const std::string values[] = {"3.5", "null", "2147483648",      "-2147483649", "18446744073709551615",
+                                "1e3", "[15]", R"({"hints": 15})"};
+  std::size_t count = 0;
+  for (const std::string& value : values) {
+    folder.write("settings.json",
+                 R"({"AppFirstTime": true, "HintValue": )" + value + R"(, "LastClass": 40})");
+    const Settings settings(file);
+    EXPECT_EQ(settings.getInt("HintValue"), 0) << value;
+    EXPECT_EQ(settings.getInt("LastClass"), 40) << value;
+    EXPECT_TRUE(settings.getBool("AppFirstTime")) << value;
+    ASSERT_EQ(faults.lines().size(), ++count) << value;
+    EXPECT_THAT(faults.lines().back(), AllOf(HasSubstr("\"HintValue\""), HasSubstr(file)));
+  }
+  EXPECT_FALSE(fs::exists(file + ".unreadable"));
 }
 
 TEST_F(SettingsTest, AFolderInPlaceOfTheFileIsLeftAlone) {

@@ -34,6 +34,15 @@ TEST(Script, TypesOnlyWholeCharacters) {
               testing::ContainsRegex("\nnode label 1 342.00 522.00 [0-9.]+ [0-9.]+ gé\n"));
 }
 
+TEST(Script, PlaysOnFromASettingsFileWithAValueThatCannotBeRead) {
+  const support::ScratchFolder folder;
+  const support::FaultRecorder faults;
+  folder.write("settings.json", R"({"AppFirstTime": true, "HintValue": 3.5, "LastClass": 40})");
+  EXPECT_THAT(outputOf("get LastClass\nget HintValue", {.settingsFile = folder.path("settings.json")}),
+              EndsWith("\nvalue 40\nok\nvalue 0\nok\n"));
+  EXPECT_THAT(faults.lines(), testing::ElementsAre(HasSubstr("\"HintValue\"")));
+}
+
 TEST(Script, AnswersABadLineWithAnErrorAndCarriesOn) {
   for (const std::string line :
        {"jump", "tap 1", "tap 1 two", "tap 1 2 3", "wait -1", "wait nan", "drag 1 2 3 4 5",

@@ -1,8 +1,7 @@
-// Small steps of reading text, shared by the readers of files and by what takes text from outside.
+// Small steps of reading text, shared by the readers of files.
 #pragma once
 
 #include <optional>
-#include <string>
 #include <string_view>
 #include <utility>
 
@@ -22,21 +21,5 @@ std::optional<Number> toNumber(std::string_view text);
 
 /// Two numbers with a comma between them.
 std::optional<Point> toPair(std::string_view text);
-
-/// Cuts the first character off UTF-8 text. If the text does not begin with a well-formed character (an
-/// encoded surrogate, a number beyond U+10FFFF, a longer form than needed, a lone or missing byte), only the
-/// first byte is cut off, and nothing is returned.
-std::optional<char32_t> takeCharacter(std::string_view& text);
-
-/// Whether a character is one of the C0 or C1 controls, or DEL.
-bool isControl(char32_t character);
-
-/// UTF-16 text, such as a Java string, in UTF-8. Each half of a surrogate pair that lacks its other half
-/// becomes U+FFFD.
-std::string fromUtf16(std::u16string_view text);
-
-/// The text on one line that cannot steer a terminal: a line break becomes \n, a tab \t, a backslash \\,
-/// and every other control character, and every byte that is not part of a character, \xHH.
-std::string escapedLine(std::string_view text);
 
 }  // namespace engine

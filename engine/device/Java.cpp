@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/data/Text.h"
+#include "engine/core/Utf8.h"
 #include "engine/device/JavaVm.h"
 
 namespace engine::java {

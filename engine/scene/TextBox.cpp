@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/Services.h"
-#include "engine/data/Text.h"
+#include "engine/core/Utf8.h"
 #include "engine/device/Graphics.h"
 #include "engine/scene/Director.h"
 

@@ -1,11 +1,11 @@
-#include "engine/data/Text.h"
+#include "engine/core/Utf8.h"
 
 #include <gtest/gtest.h>
 
 namespace engine {
 namespace {
 
-TEST(Text, HalvesOfCharactersFromUtf16BecomeReplacementsAndPairsStayWhole) {
+TEST(Utf8, HalvesOfCharactersFromUtf16BecomeReplacementsAndPairsStayWhole) {
   const std::pair<std::u16string, std::string> cases[]{
       {u"", ""},
       {{u"a\0b", 3}, {"a\0b", 3}},

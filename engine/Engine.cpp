@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include <cassert>
+#include <cmath>
 
 #include "engine/core/Notifications.h"
 #include "engine/data/Assets.h"
@@ -118,7 +119,14 @@ void Engine::reloadGraphics() {
 }
 
 void Engine::touch(TouchPhase phase, int finger, ScreenPoint pixel) {
-  const ScreenPoint point = state_->director.fromPixels(pixel);
+  ScreenPoint point = state_->director.fromPixels(pixel);
+  if (!std::isfinite(point.x) || !std::isfinite(point.y)) {
+    // A point that is no number is no place. A finger that lands there is not down, and one that lifts there
+    // is lost.
+    if (phase == TouchPhase::began || phase == TouchPhase::moved) return;
+    phase = TouchPhase::cancelled;
+    point = {};
+  }
   state_->director.dispatch([&](Input& input) { input.touch(phase, finger, point); });
 }
 

@@ -59,13 +59,15 @@ class Engine {
   /// Whether the game has asked to be closed.
   bool hasEnded() const;
 
-  /// The frame that the design size is stretched over, and that touches are measured in.
+  /// The frame that the design size is stretched over, and that touches are measured in. A side that is not a
+  /// finite number keeps its length.
   void setFrameSize(Size frameSize);
 
   /// The time that the game would like to pass between frames.
   Seconds frameInterval() const;
 
-  /// Lets `elapsed` pass in the game. Does nothing in the background.
+  /// Lets `elapsed` pass in the game; a time that is not a finite number counts as none. Does nothing in the
+  /// background.
   void update(Seconds elapsed);
 
   /// Draws the running scene, loading any picture that it needs. False if there is nothing to draw with.
@@ -83,7 +85,8 @@ class Engine {
   /// Forgets all that was on the drawing surface, after that was lost, and loads it again.
   void reloadGraphics();
 
-  /// One finger's event, in pixels from the top left corner of the frame.
+  /// One finger's event, in pixels from the top left corner of the frame. A point that is not finite is no
+  /// place: a finger cannot land or move there, and lifting it there cancels its touch.
   void touch(TouchPhase phase, int finger, ScreenPoint pixel);
   void pressBackKey();
 

@@ -55,10 +55,16 @@ Driver::Driver(const DriverDef& def)
   if (const auto onLog = relay(def, GameEvent::Kind::log)) {
     engine::setLogSink([onLog](std::string_view line) { onLog(std::string(line)); });
   }
+  if (const auto onOutput = relay(def, GameEvent::Kind::output)) {
+    engine::setOutputSink([onOutput](std::string_view line) { onOutput(std::string(line)); });
+  }
   startRenderer(engine_, static_cast<int>(def.frameSize.width), static_cast<int>(def.frameSize.height));
 }
 
-Driver::~Driver() { engine::setLogSink({}); }
+Driver::~Driver() {
+  engine::setLogSink({});
+  engine::setOutputSink({});
+}
 
 void Driver::wait(Seconds duration) {
   for (auto frames = std::llround(duration / frameTime); frames > 0; --frames) frame();

@@ -16,7 +16,7 @@ namespace quillby {
 
 /// Something that the game did.
 struct GameEvent {
-  enum class Kind { log, sound, missing, openUrl };
+  enum class Kind { log, sound, missing, openUrl, output };
 
   Kind kind;
   std::string text;

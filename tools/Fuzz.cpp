@@ -109,7 +109,13 @@ void buildShapes(std::string_view text) {
   }
 }
 
-void readSettings(std::string_view text) { Settings::parse(text); }
+void readSettings(std::string_view text) {
+  const auto contents = Settings::parse(text);
+  if (!contents) return;
+  for (const std::string& key : contents->unreadable) {
+    require(!contents->values.contains(key), "a key is either read or not");
+  }
+}
 
 using Reader = void (*)(std::string_view text);
 

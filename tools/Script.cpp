@@ -9,6 +9,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/core/Utf8.h"
+
 namespace quillby {
 
 const char* const scriptCommands = R"(  level N                       route to level N
@@ -85,13 +87,6 @@ class Words {
   std::istringstream stream_;
 };
 
-std::string onOneLine(std::string_view text) {
-  std::string line;
-  for (const char character : text)
-    line += character == '\n' ? std::string("\\n") : std::string(1, character);
-  return line;
-}
-
 class Player {
  public:
   Player(const DriverDef& def, std::ostream& output) : game_(def), output_(output) {}
@@ -160,7 +155,8 @@ class Player {
     words.finish();
     for (const auto& [isLabel, visible, box, name] : game_.nodes()) {
       output_ << fmt::format("node {} {:d} {:.2f} {:.2f} {:.2f} {:.2f} {}\n", isLabel ? "label" : "sprite",
-                             visible, box.centre().x, box.centre().y, box.width, box.height, onOneLine(name));
+                             visible, box.centre().x, box.centre().y, box.width, box.height,
+                             engine::escapedLine(name));
     }
   }
 
@@ -177,10 +173,13 @@ class Player {
 
 void playScript(DriverDef def, std::istream& commands, std::ostream& output) {
   def.onEvent = [&output](const GameEvent& event) {
-    using enum GameEvent::Kind;
-    static const std::map<GameEvent::Kind, const char*> words{
-        {log, "log"}, {sound, "sound"}, {missing, "missing"}};
-    if (words.contains(event.kind)) output << words.at(event.kind) << ' ' << onOneLine(event.text) << '\n';
+    using Kind = GameEvent::Kind;
+    static const std::map<Kind, const char*> words{
+        {Kind::log, "log"}, {Kind::sound, "sound"}, {Kind::missing, "missing"}, {Kind::output, "stdout"}};
+    if (!words.contains(event.kind)) return;
+    // What the game prints comes escaped already. Either way each text stays on the line of its own word.
+    output << words.at(event.kind) << ' '
+           << (event.kind == Kind::output ? event.text : engine::escapedLine(event.text)) << '\n';
   };
   Player player(def, output);
   for (std::string line; std::getline(commands, line);) {

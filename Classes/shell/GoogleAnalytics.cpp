@@ -2,8 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <cstdio>
-
 #include "Classes/shell/Progress.h"
 #include "engine/Services.h"
 #include "engine/core/Log.h"
@@ -46,8 +44,8 @@ void GoogleAnalytics::onHttpRequestCompleted(const engine::HttpResponse& respons
     log("error buffer: %s", response.error.c_str());
     return;
   }
-  const std::string dump = "Http Test, dump data: " + response.body + '\n';
-  std::fwrite(dump.data(), 1, dump.size(), stdout);
+  // The body is the server's to choose, so it must not break the line or steer a terminal.
+  engine::writeOutput("Http Test, dump data: " + response.body);
 }
 
 }  // namespace quillby

@@ -1,4 +1,4 @@
-// The entries through which a Java host runs the game. tests/host/ holds their Java declarations.
+// The entries through which a Java host runs the game. host/java/ holds their Java declarations.
 #include <jni.h>
 
 #include <array>

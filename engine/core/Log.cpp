@@ -7,12 +7,15 @@
 #include <mutex>
 #include <string>
 
+#include "engine/core/Utf8.h"
+
 namespace engine {
 namespace {
 
 std::mutex sinkMutex;
 LineSink logSink;
 LineSink faultSink;
+LineSink outputSink;
 
 void writeToStandardError(std::string_view line) {
   std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
@@ -51,6 +54,17 @@ void reportFault(const char* format, ...) {
   va_end(arguments);
 }
 
+void writeOutput(std::string_view text) {
+  const std::string line = escapedLine(text);
+  const std::lock_guard lock(sinkMutex);
+  if (outputSink) {
+    outputSink(line);
+  } else {
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+  }
+}
+
 void setLogSink(LineSink sink) {
   const std::lock_guard lock(sinkMutex);
   logSink = std::move(sink);
@@ -61,8 +75,13 @@ void setFaultSink(LineSink sink) {
   faultSink = std::move(sink);
 }
 
+void setOutputSink(LineSink sink) {
+  const std::lock_guard lock(sinkMutex);
+  outputSink = std::move(sink);
+}
+
 void writeToStandardOutput(std::string_view line) {
-  std::printf("%.*s\n", static_cast<int>(line.size()), line.data());
+  std::printf("%s\n", escapedLine(line).c_str());
   std::fflush(stdout);
 }
 

@@ -1,12 +1,19 @@
 #include "engine/data/Settings.h"
 
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <string_view>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -37,20 +44,73 @@ std::string toText(const Settings::Values& values) {
   return json.dump(2, ' ', false, Json::error_handler_t::replace) + '\n';
 }
 
-// The rename is what makes this safe against a kill. Waiting for the disk as well would stall a frame.
+std::error_code lastError() { return {errno, std::generic_category()}; }
+
+constexpr std::string_view draftEnding = ".new";
+
+/// A new file beside `file`, which no other write of this or another process uses.
+std::pair<int, std::string> createDraft(const fs::path& file) {
+  static std::atomic<unsigned> drafts;
+  std::string name;
+  int descriptor = -1;
+  // Only a draft that a kill left behind, under a process number that came round again, can hold a name.
+  for (int attempt = 0; attempt < 100 && descriptor < 0; ++attempt) {
+    name = fmt::format("{}.{}-{}{}", file.string(), getpid(), drafts++, draftEnding);
+    descriptor = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (descriptor < 0 && errno != EEXIST) break;
+  }
+  return {descriptor, name};
+}
+
+std::error_code writeAll(int descriptor, std::string_view text) {
+  while (!text.empty()) {
+    const ssize_t written = write(descriptor, text.data(), text.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return written < 0 ? lastError() : std::make_error_code(std::errc::io_error);
+    text.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return {};
+}
+
+// Each write has a draft of its own in the same folder, which then takes the file's place in one step. So
+// whatever copies of the game write at once, and whenever they die, the file holds one whole text. Waiting
+// for the disk as well would stall a frame.
 std::error_code replaceFile(const fs::path& file, const std::string& text) {
   std::error_code error;
   if (file.has_parent_path()) fs::create_directories(file.parent_path(), error);
   if (error) return error;
 
-  const fs::path draft = file.string() + ".new";
-  std::ofstream stream(draft, std::ios::binary);
-  stream << text;
-  stream.close();
-  if (!stream) return {errno, std::generic_category()};
-
-  fs::rename(draft, file, error);
+  const auto [descriptor, draft] = createDraft(file);
+  if (descriptor < 0) return lastError();
+  error = writeAll(descriptor, text);
+  if (close(descriptor) != 0 && !error) error = lastError();
+  if (!error) fs::rename(draft, file, error);
+  if (error) unlink(draft.c_str());
   return error;
+}
+
+/// Removes the drafts that kills left beside `file`. A write takes far less than a minute, so an older draft
+/// is no copy's work in progress; and if it were, that copy's save would only fail, and be made again.
+void removeStaleDrafts(const fs::path& file) {
+  constexpr auto stale = std::chrono::minutes(1);
+  const std::string stem = file.filename().string();
+  std::error_code error;
+  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    const std::string name = entry->path().filename().string();
+    if (name.size() < stem.size() + draftEnding.size() || !name.starts_with(stem) ||
+        !name.ends_with(draftEnding)) {
+      continue;
+    }
+    // FILE.PROCESS-COUNT.new, or FILE.new from before drafts had numbers.
+    const std::string_view middle(name.data() + stem.size(), name.size() - stem.size() - draftEnding.size());
+    if (!middle.empty() && (middle[0] != '.' || middle.find_first_not_of("0123456789-", 1) != middle.npos)) {
+      continue;
+    }
+    std::error_code ignored;
+    const auto written = fs::last_write_time(entry->path(), ignored);
+    if (!ignored && fs::file_time_type::clock::now() - written > stale) fs::remove(entry->path(), ignored);
+  }
 }
 
 std::string unusedName(const std::string& stem) {
@@ -63,19 +123,23 @@ std::string unusedName(const std::string& stem) {
 }  // namespace
 
 Settings::Settings(std::string file) : file_(std::move(file)) {
-  if (!file_.empty()) load();
+  if (file_.empty()) return;
+  removeStaleDrafts(file_);
+  load();
 }
 
-std::optional<Settings::Values> Settings::parse(std::string_view text) {
+std::optional<Settings::Contents> Settings::parse(std::string_view text) {
   const Json json = Json::parse(text, nullptr, /*allow_exceptions=*/false);
   if (!json.is_object()) return std::nullopt;
-  Values values;
+  Contents contents;
   for (const auto& item : json.items()) {
-    std::optional<Value> value = toValue(item.value());
-    if (!value) return std::nullopt;
-    values.emplace(item.key(), std::move(*value));
+    if (std::optional<Value> value = toValue(item.value())) {
+      contents.values.emplace(item.key(), std::move(*value));
+    } else {
+      contents.unreadable.push_back(item.key());
+    }
   }
-  return values;
+  return contents;
 }
 
 template <typename T>
@@ -134,9 +198,14 @@ void Settings::load() {
   if (!stream) return setAside(std::strerror(errno));
   std::ostringstream text;
   text << stream.rdbuf();
-  std::optional<Values> values = parse(text.view());
-  if (!values) return setAside("it is not a settings file");
-  values_ = std::move(*values);
+  std::optional<Contents> contents = parse(text.view());
+  if (!contents) return setAside("it is not a settings file");
+  values_ = std::move(contents->values);
+  // One damaged value costs only itself.
+  for (const std::string& key : contents->unreadable) {
+    reportFault("Cannot read \"%s\" in %s: it is not an integer, a boolean or a text. It reads as unset.",
+                key.c_str(), file_.c_str());
+  }
 }
 
 void Settings::setAside(const char* cause) {

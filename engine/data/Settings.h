@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace engine {
 
@@ -15,11 +16,18 @@ class Settings {
   using Value = std::variant<int, bool, std::string>;
   using Values = std::map<std::string, Value, std::less<>>;
 
-  /// Loads `file`, setting it aside if it is unreadable. With an empty name the values live in memory only.
+  /// Loads `file`, setting it aside if it is not a JSON object. A value that is not of the three kinds is
+  /// reported and dropped, and the others keep theirs. With an empty name the values live in memory only.
   explicit Settings(std::string file);
 
-  /// The values in a settings file's text, or nothing unless it is an object of integers, booleans and texts.
-  static std::optional<Values> parse(std::string_view text);
+  /// What a settings file's text holds.
+  struct Contents {
+    Values values;
+    std::vector<std::string> unreadable;  ///< The keys whose values are no integer, boolean or text.
+  };
+
+  /// Nothing unless the text is a JSON object.
+  static std::optional<Contents> parse(std::string_view text);
 
   /// A key that was never written reads as 0, false or empty. Integers and booleans read as each other.
   int getInt(std::string_view key) const;

@@ -1,12 +1,10 @@
 #include "engine/device/Java.h"
 
-#include <SDL_stdinc.h>
-
 #include <atomic>
-#include <memory>
 #include <optional>
 #include <string_view>
 
+#include "engine/core/Utf8.h"
 #include "engine/device/JavaVm.h"
 
 namespace engine::java {
@@ -66,13 +64,10 @@ void setVm(JavaVM* vm) { hostVm = vm; }
 
 std::string toUtf8(JNIEnv& env, jstring text) {
   if (!text) return {};
+  // A Java string is UTF-16 and may hold halves of characters; it has no terminating zero.
   std::u16string units(env.GetStringLength(text), u'\0');
   env.GetStringRegion(text, 0, static_cast<jsize>(units.size()), reinterpret_cast<jchar*>(units.data()));
-  const std::unique_ptr<char, decltype(&SDL_free)> utf8(
-      SDL_iconv_string("UTF-8", "UTF-16LE", reinterpret_cast<const char*>(units.c_str()),
-                       (units.size() + 1) * sizeof(char16_t)),
-      SDL_free);
-  return utf8 ? utf8.get() : "";
+  return fromUtf16(units);
 }
 
 bool callStatic(const char* className, const char* method, const char* signature) {

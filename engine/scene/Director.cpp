@@ -1,6 +1,7 @@
 #include "engine/scene/Director.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/device/Graphics.h"
@@ -16,7 +17,9 @@ constexpr Seconds longestFrame = 0.25;
 Director::Director(std::function<void()> onSceneChanged) : onSceneChanged_(std::move(onSceneChanged)) {}
 
 void Director::setFrameSize(Size size) {
-  frameSize_ = {std::max(size.width, 1.0F), std::max(size.height, 1.0F)};
+  // A size that is no number is no size, and the frame keeps the one it had.
+  if (std::isfinite(size.width)) frameSize_.width = std::max(size.width, 1.0F);
+  if (std::isfinite(size.height)) frameSize_.height = std::max(size.height, 1.0F);
 }
 
 ScreenPoint Director::toPixels(ScreenPoint point) const {
@@ -34,6 +37,8 @@ void Director::startAnimation() {
 
 void Director::update(Seconds elapsed) {
   settle();
+  // Time that is no number counts as none: NaN would pass any bound and keep a sequence stepping for ever.
+  if (!std::isfinite(elapsed)) elapsed = 0;
   elapsed = std::exchange(justResumed_, false) ? frameInterval_ : std::clamp(elapsed, 0.0, longestFrame);
 
   scene_->forEach([this](Node& node) {

@@ -1,10 +1,11 @@
 #include "engine/scene/TextBox.h"
 
 #include <algorithm>
-#include <bit>
+#include <optional>
 #include <string_view>
 
 #include "engine/Services.h"
+#include "engine/core/Utf8.h"
 #include "engine/device/Graphics.h"
 #include "engine/scene/Director.h"
 
@@ -27,19 +28,6 @@ class Caret final : public Node {
 
 bool startsCharacter(char byte) { return (byte & 0xC0) != 0x80; }
 
-/// Cuts the first character off `text`: one byte and the continuation bytes after it.
-std::string_view takeCharacter(std::string_view& text) {
-  const std::string_view character(text.begin(), std::find_if(text.begin() + 1, text.end(), startsCharacter));
-  text.remove_prefix(character.size());
-  return character;
-}
-
-bool isPrintable(std::string_view character) {
-  const auto lead = static_cast<unsigned char>(character.front());
-  if (character.size() == 1) return lead >= ' ' && lead <= '~';
-  return character.size() <= 4 && std::countl_one(lead) == std::ssize(character);
-}
-
 }  // namespace
 
 TextBox::TextBox(TextBoxDef def)
@@ -61,10 +49,13 @@ void TextBox::setText(const std::string& text) {
 void TextBox::insert(const std::string& utf8) {
   std::string typed = text();
   auto room = def_.maxLength - std::ranges::count_if(typed, startsCharacter);
+  // Only whole characters get in, so that every text on the screen is well-formed whatever a host sends.
   for (std::string_view rest = utf8; room > 0 && !rest.empty();) {
-    const std::string_view character = takeCharacter(rest);
-    if (character == "\n" ? def_.mode == TextBoxDef::Mode::anyText : isPrintable(character)) {
-      typed += character;
+    const std::string_view before = rest;
+    const std::optional<char32_t> character = takeCharacter(rest);
+    if (!character) continue;
+    if (*character == U'\n' ? def_.mode == TextBoxDef::Mode::anyText : !isControl(*character)) {
+      typed += before.substr(0, before.size() - rest.size());
       --room;
     }
   }

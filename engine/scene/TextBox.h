@@ -35,7 +35,8 @@ class TextBox final : public Control {
   /// Stops taking keys, which hides the keyboard where there is one.
   void endEditing() { setEditing(false); }
 
-  /// Appends the printable characters of `utf8`, as many as there is room for.
+  /// Appends the printable characters of `utf8`, as many as there is room for. Bytes that are not part of a
+  /// well-formed character are left out.
   void insert(const std::string& utf8);
   void deleteBackward();
 

@@ -206,6 +206,31 @@ TEST_F(SceneTest, FingersThatCannotBeLiftedAreCancelled) {
               ElementsAre("began 1", "cancelled 1", "began 1", "cancelled 1", "began 2", "cancelled 2"));
 }
 
+TEST_F(SceneTest, NumbersThatAreNoNumbersCountAsNothing) {
+  constexpr double infinity = std::numeric_limits<double>::infinity();
+  sprite.run(repeatForever(sequence(delay(0.5), moveTo(0.5, {150, 100}), moveTo(0, {100, 100}))));
+  const Size frameSize = director().frameSize();
+  for (const double bad : {std::numeric_limits<double>::quiet_NaN(), infinity, -infinity}) {
+    const auto number = static_cast<float>(bad);
+    engine.update(bad);
+    engine.setFrameSize({number, frameSize.height});
+    engine.setFrameSize({frameSize.width, number});
+    touch(began, {number, 5}, 1);
+    touch(moved, {5, number}, 1);
+    touch(ended, {number, number}, 1);
+  }
+  EXPECT_EQ(director().frameSize(), frameSize);
+  EXPECT_THAT(listener.heard, IsEmpty());
+  wait(0.75);
+  EXPECT_EQ(sprite.position(), (Point{125, 100}));
+
+  // A finger that strays to no place is lost.
+  touch(began, {5, 5}, 2);
+  touch(moved, {5, static_cast<float>(infinity)}, 2);
+  touch(ended, {std::nanf(""), 5}, 2);
+  EXPECT_THAT(listener.heard, ElementsAre("began 2", "cancelled 2"));
+}
+
 TEST_F(SceneTest, TheTopmostButtonKeepsItsTouchAndFiresWhereItEnds) {
   int lower = 0;
   int upper = 0;

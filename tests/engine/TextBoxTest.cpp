@@ -39,7 +39,15 @@ class TextBoxes : public testing::Test, public support::Stage {
 
 TEST_F(TextBoxes, KeepWholePrintableCharactersUpToTheLimit) {
   const std::pair<std::string, std::string> cases[]{
-      {"abcd", "abc"}, {"é€😀x", "é€😀"}, {"a\n\t\x7F-", "a-"}, {"\x80-\xE2\x82", "-"}};
+      {"abcd", "abc"},
+      {"é€😀x", "é€😀"},
+      {"a\n\t\x7F-", "a-"},
+      {"\x80-\xE2\x82", "-"},
+      {"\xED\xA0\x80g\xED\xBF\xBF", "g"},              // surrogates
+      {"\xF4\x90\x80\x80h\xF7\xBF\xBF\xBF", "h"},      // beyond U+10FFFF
+      {"\xC0\xAFi\xE0\x80\xAF\xF0\x82\x82\xAC", "i"},  // the long ways round to '/' and '€'
+      {"\xF8\x88\x80\x80\x80\xFF\xC2\x85 ", " "},      // five bytes, a byte never used, a control
+      {"\xF4\x8F\xBF\xBF\xEF\xBF\xBD\xC2\xA0", "\xF4\x8F\xBF\xBF\xEF\xBF\xBD\xC2\xA0"}};
   tapOn(upper);
   for (const auto& [typed, kept] : cases) {
     upper.setText("");

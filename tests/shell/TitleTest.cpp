@@ -100,10 +100,9 @@ TEST(Analytics, TheTitleAndPlayEachSendTheirHit) {
   Game game;
   engine::settings().setString(setting::analyticsHost, server.host());
   game.level(97);
-  testing::internal::CaptureStdout();
   game.back();
   EXPECT_TRUE(eventuallyLogs(game, "Success. Thank You", 1));
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Http Test, dump data: thanks\n");
+  EXPECT_THAT(game.outputs, ElementsAre("Http Test, dump data: thanks"));
   EXPECT_EQ(game.timesLogged("response code: HTTP Status Code: 200, tag = POST test1"), 1);
 
   game.wait(4.5);
@@ -116,6 +115,19 @@ TEST(Analytics, TheTitleAndPlayEachSendTheirHit) {
            screen + "&qt=2500&z=185 HTTP/1.1";
   };
   EXPECT_THAT(server.requests(), ElementsAre(hit("QuillbyTheam"), hit("Playarea_Level_97")));
+}
+
+TEST(Analytics, AReplyCanNeitherBreakItsLineNorSteerATerminal) {
+  const support::LoopbackServer server(
+      support::Reply{.body = "\x1B]0;Title\x07\x1B[2J\r\nok\nstate title\n\\ \xC2\x9B\xFF é"});
+  Game game;
+  engine::settings().setString(setting::analyticsHost, server.host());
+  game.level(97);
+  game.back();
+  EXPECT_TRUE(eventuallyLogs(game, "Success. Thank You", 1));
+  EXPECT_THAT(game.outputs,
+              ElementsAre("Http Test, dump data: \\x1B]0;Title\\x07\\x1B[2J\\x0D\\nok\\nstate title\\n"
+                          "\\\\ \\xC2\\x9B\\xFF é"));
 }
 
 }  // namespace

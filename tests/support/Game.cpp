@@ -21,6 +21,8 @@ DriverDef recordedIn(Record& record, DriverDef def) {
         return record.missing.push_back(event.text);
       case GameEvent::Kind::openUrl:
         return record.urls.push_back(event.text);
+      case GameEvent::Kind::output:
+        return record.outputs.push_back(event.text);
     }
   };
   return def;

@@ -14,6 +14,7 @@ struct Record {
   std::vector<std::string> sounds;
   std::vector<std::string> missing;
   std::vector<std::string> urls;
+  std::vector<std::string> outputs;  ///< The lines for standard output.
 };
 
 /// The driver, with a record of what happened and ways to find things on the screen as a player would.

@@ -2,6 +2,7 @@ package com.tarnwick.quillby;
 
 import java.io.IOException;
 import java.nio.ByteBuffer;
+import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.util.stream.Stream;
@@ -37,6 +38,17 @@ public final class HostTest {
     settings = folder.resolve("settings.json");
     Files.writeString(settings, "{\"AppFirstTime\": true, \"HintValue\": 15, \"LastClass\": 97}");
     GameRenderer.configure(assets.toString(), settings.toString(), false);
+    GameSurface.setHandler(new GameSurface.Handler() {
+      @Override
+      public void openUrl(String text) {
+        Calls.record("openURL " + text);
+      }
+
+      @Override
+      public void setMultiTouch(boolean on) {
+        Calls.record(on ? "multitouchon" : "multitouchoff");
+      }
+    });
   }
 
   void callsArriveInOrder() {
@@ -75,12 +87,54 @@ public final class HostTest {
     check(colourAt(0.95) != BLACK, "A null text rescaled the screen");
     rescale("50");
     check(colourAt(0.45) != BLACK && colourAt(0.55) == BLACK, "The title is not at half height");
+    rescale("75\ud800");
+    check(colourAt(0.7) != BLACK && colourAt(0.8) == BLACK, "The title is not at three quarters");
     rescale("no digits");
     check(colourAt(0.02) == BLACK, "The title has not shrunk to nothing");
+    rescale("\udc00".repeat(9));
+    check(colourAt(0.02) == BLACK, "Lone halves of characters gave a number");
     rescale("99999999999999999999");
     draw();
     rescale("100");
     check(colourAt(0.95) != BLACK, "The title did not come back");
+  }
+
+  void textArrivesWhole() throws IOException {
+    Files.writeString(settings, "{\"AppFirstTime\": true, \"LastClass\": 12}");
+    GameRenderer.start(WIDTH, HEIGHT);
+    pressPlay();
+    play(1);
+    tap(342, 522);
+    check(GameRenderer.wantsText(), "The first box does not take keys");
+    String[][] cases = {
+        {"xxxxxxx\ud800", "xxx"},
+        {"\ud83d\ude00\ud800", "\ud83d\ude00\ufffd"},
+        {"\udc00".repeat(9), "\ufffd".repeat(3)},
+        {"a\u0000b", "ab"},
+    };
+    for (String[] typedAndKept : cases) {
+      GameRenderer.typeText(typedAndKept[0]);
+      String kept = new String(typedText(), StandardCharsets.UTF_8);
+      check(kept.equals(typedAndKept[1]), "The box holds " + kept.codePoints().boxed().toList());
+      for (int press = 0; press < 3; ++press) GameRenderer.pressBackspace();
+    }
+  }
+
+  void numbersThatAreNoNumbersCountAsNothing() {
+    GameRenderer.start(WIDTH, HEIGHT);
+    Calls.expect("showMore", "mainScreenTrue");
+    play(1.5);
+    ByteBuffer before = draw();
+    for (double bad : new double[] {Double.NaN, Double.POSITIVE_INFINITY, Double.NEGATIVE_INFINITY}) {
+      GameRenderer.update(bad);
+      float number = (float) bad;
+      GameRenderer.touch(GameRenderer.TOUCH_BEGAN, 0, number, HEIGHT / 2);
+      GameRenderer.touch(GameRenderer.TOUCH_ENDED, 0, WIDTH / 2, number);
+    }
+    check(draw().equals(before), "Time passed");
+
+    pressPlay();
+    Calls.expect("hideMore", "mainScreenFalse", "mainScreenFalse");
   }
 
   void aSecondStartOnlyReloadsThePictures() throws IOException {
@@ -117,6 +171,8 @@ public final class HostTest {
 
   private static native void callTheRestOfTheBridge();
 
+  private static native byte[] typedText();
+
   private static String advertisement() { return "admob" + System.getProperty("adUnitId"); }
 
   private static void pressPlay() {
@@ -124,6 +180,15 @@ public final class HostTest {
     GameRenderer.touch(GameRenderer.TOUCH_BEGAN, 0, 0.42f * WIDTH, 0.72f * HEIGHT);
     GameRenderer.touch(GameRenderer.TOUCH_ENDED, 0, 0.42f * WIDTH, 0.72f * HEIGHT);
     play(2.5);
+  }
+
+  /** A tap on a level, in its design units. */
+  private static void tap(float x, float y) {
+    float pixelX = (512 + (x - 512) * 0.85f) * WIDTH / 1024;
+    float pixelY = (768 - y) * HEIGHT / 768;
+    GameRenderer.touch(GameRenderer.TOUCH_BEGAN, 0, pixelX, pixelY);
+    GameRenderer.touch(GameRenderer.TOUCH_ENDED, 0, pixelX, pixelY);
+    play(0.1);
   }
 
   private static void rescale(String percent) throws InterruptedException {

@@ -32,11 +32,15 @@ void storeFlag(std::string_view key, bool value) {
 
 void storeFirstRunDefaults() {
   if (storedFlag(setting::hasRunBefore)) return;
-  store("RemainingGameToPlay", 4);
-  for (int game = 1; game <= 6; ++game) store("RemainingMiniGameToPlays_" + std::to_string(game), 0);
-  store(setting::successesInARow, 0);
-  store(setting::hintsLeft, 15);
-  store(setting::levelToPlay, 1);
+  // A file whose flag could not be read still holds the player's progress, which a default must not replace.
+  const auto storeDefault = [](std::string_view key, int value) {
+    if (!settings().has(key)) store(key, value);
+  };
+  storeDefault("RemainingGameToPlay", 4);
+  for (int game = 1; game <= 6; ++game) storeDefault("RemainingMiniGameToPlays_" + std::to_string(game), 0);
+  storeDefault(setting::successesInARow, 0);
+  storeDefault(setting::hintsLeft, 15);
+  storeDefault(setting::levelToPlay, 1);
   // Last, so that a first run that is cut short is simply made again.
   storeFlag(setting::hasRunBefore, true);
 }

@@ -29,6 +29,9 @@ class Settings {
   /// Nothing unless the text is a JSON object.
   static std::optional<Contents> parse(std::string_view text);
 
+  /// Whether the key holds a value, of whatever kind.
+  bool has(std::string_view key) const { return values_.contains(key); }
+
   /// A key that was never written reads as 0, false or empty. Integers and booleans read as each other.
   int getInt(std::string_view key) const;
   bool getBool(std::string_view key) const;

@@ -76,6 +76,16 @@ TEST(Script, PlaysOnFromASettingsFileWithAValueThatCannotBeRead) {
   EXPECT_THAT(faults.lines(), testing::ElementsAre(HasSubstr("\"HintValue\"")));
 }
 
+TEST(Script, KeepsTheProgressOfAFileWhoseFirstRunFlagCannotBeRead) {
+  const support::ScratchFolder folder;
+  const support::FaultRecorder faults;
+  folder.write("settings.json", R"({"AppFirstTime": null, "HintValue": 3, "LastClass": 40})");
+  EXPECT_THAT(outputOf("get LastClass\nget HintValue\nget SuccessLevelCounter",
+                       {.settingsFile = folder.path("settings.json")}),
+              EndsWith("\nvalue 40\nok\nvalue 3\nok\nvalue 0\nok\n"));
+  EXPECT_THAT(faults.lines(), testing::ElementsAre(HasSubstr("\"AppFirstTime\"")));
+}
+
 TEST(Script, PrintsWhatAServerSaysOnALineOfItsOwn) {
   const support::LoopbackServer server(support::Reply{.body = "\x1B[2J\nok\nstate title\n"});
   const support::ScratchFolder folder;

@@ -20,7 +20,7 @@ class Playarea_Level_22 final : public DragLevel {
     pieces.add(addPicture({"Level22_main_Giraffe.png", {302, 216}, 3})).setAnchor({0.6F, 0.2F});
     addPictures({{"Level22_main_Cupboard.png", {816, 208}, 4},
                  {"Level22_main_House.png", {822, 509}, 4},
-                 {"Level22_Advice.png", {560, 470}}});
+                 {"Level22_Advice.png", {545, 470}}});
   }
 
   void onPress() override { pickPiece(); }

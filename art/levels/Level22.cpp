@@ -124,7 +124,8 @@ Drawing garden() {
 
 void draw(Sheet& sheet) {
   sheet.picture("Level22_main_Giraffe.png", giraffe());
-  sheet.picture("Level22_Advice.png", adviceCard({296, 100}, "Too tall to hide here!\nDrag the giraffe away", 24));
+  sheet.picture("Level22_Advice.png",
+                adviceCard({296, 100}, "Too tall to hide here!\nDrag the giraffe away", 24));
   sheet.picture("Level22_main_Cupboard.png", garden().cropped(cupboardWindow));
   sheet.picture("Level22_main_House.png", garden().cropped(houseWindow));
 

@@ -49,7 +49,7 @@ class LevelFrame : public Screen {
   virtual void Create_PlayArea() = 0;
 
   // The touch's point is in touchLocation. One that begins on a frame button does not begin for the puzzle,
-  // and the puzzle hears no more of a finger than of its touch that began there.
+  // and the puzzle hears the moves and the lift only of a finger whose touch began in it.
   virtual void puzzleTouchBegan(int finger) = 0;
   virtual void puzzleTouchMoved(int /*finger*/) {}
   virtual void puzzleTouchEnded(int /*finger*/) {}
